@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+
+/// Shows a message over the game until it is tapped away, and logs it as an error. It does not block.
+void showMessageBox(const std::string& title, const std::string& text);
+
+}
