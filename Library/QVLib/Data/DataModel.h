@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Library/QVLib/Data/Mapper.h"
+
+#include <memory>
+
+namespace QVLib::QVData
+{
+
+class cDataModelHeader;
+
+/// An open database with those attached to it, and the one live record of each row that has been fetched.
+class cDataModel
+{
+public:
+    cDataModel() = default;
+    cDataModel(const cDataModel&) = delete;
+    cDataModel& operator=(const cDataModel&) = delete;
+    virtual ~cDataModel();
+
+    /// Opens NAME.dat as the schema `main` and brings its tables up to date with the header, by default NAME.info.
+    bool SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase);
+    bool SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& headerText,
+               const cBasicString& passPhrase);
+    bool IsSetUp() const { return _Connection != nullptr; }
+    void Shutdown();
+
+    /// Does the same for a further database of that directory. An empty schema stands for the name.
+    bool AttachDataModel(const cBasicString& name, const cBasicString& schema);
+    bool AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText,
+                                   const cBasicString& schema);
+    bool DetachDataModel(const cBasicString& schema);
+
+    /// The records of every saved row.
+    template <class T>
+    cVector<std::shared_ptr<T>> Fetch()
+    {
+        return InternalFetch<T>({});
+    }
+
+    /// The records of the saved rows that meet an SQL condition; pass texts through Quote.
+    template <class T>
+    cVector<std::shared_ptr<T>> InternalFetch(const cBasicString& condition)
+    {
+        cVector<std::shared_ptr<T>> records;
+        for (const RecordPtr& record : FetchRecords(T::_Mapper, condition, &MakeRecord<T>))
+        {
+            records.push_back(std::static_pointer_cast<T>(record));
+        }
+        return records;
+    }
+
+    /// A dirty record of a new row, which fetches find once it has been saved. Empty on failure.
+    template <class T>
+    std::shared_ptr<T> CreateStorageObject()
+    {
+        return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
+    }
+
+    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save.
+    bool Save(const std::shared_ptr<const cDataObject>& record = nullptr);
+
+    /// Creates or upgrades every table of the header, or changes nothing.
+    static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
+                                const cDataModelHeader& header);
+
+private:
+    using RecordPtr = std::shared_ptr<cDataObject>;
+    using RecordFactory = RecordPtr (*)(int count, char** values, char** names);
+
+    /// The live records of one table, by UID.
+    struct sDataObjectCache
+    {
+        sDataObjectMapper* mapper;
+        cHashMap<std::int64_t, RecordPtr> records;
+    };
+
+    /// A record that has changed, with the cache that holds it.
+    struct sChange
+    {
+        sDataObjectCache* cache;
+        RecordPtr record;
+    };
+
+    template <class T>
+    static RecordPtr MakeRecord(int count, char** values, char** names)
+    {
+        return std::make_shared<T>(count, values, names);
+    }
+
+    bool InternalSetUp(cBasicString directory, const cBasicString& name, const cBasicString& headerText,
+                       const cBasicString& passPhrase);
+    bool InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema);
+
+    cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
+    RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
+
+    cVector<sChange> CollectChanges(const cDataObject* onlyRecord);
+    bool WriteChange(const sChange& change);
+    static void SettleChange(const sChange& change);
+
+    sDataObjectCache& GetCache(sDataObjectMapper& mapper);
+    void DropCaches(const std::function<bool(const sDataObjectCache&)>& shouldDrop);
+
+    cBasicString _Directory;
+    Connection _Connection;
+    cBasicString _PassPhrase;
+    cHashMap<cBasicString, sDataObjectCache> _Caches;
+};
+
+}

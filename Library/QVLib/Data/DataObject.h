@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Library/QVLib/Containers.h"
+#include "Library/QVLib/Event.h"
+#include "Library/QVLib/String.h"
+
+#include <cstdint>
+#include <variant>
+
+namespace QVLib::QVData
+{
+
+enum class eDataType
+{
+    Integer,
+    Real,
+    Text
+};
+
+/// One column of a table.
+struct sDataStructure
+{
+    cBasicString name;
+    eDataType type;
+};
+
+/// Every table begins with `UID` and `Ready`; its own columns follow.
+inline constexpr std::size_t UIDColumn = 0;
+inline constexpr std::size_t ReadyColumn = 1;
+inline constexpr std::size_t FirstOwnColumn = 2;
+
+/// One row of a table, held as values by column name.
+class cDataObject : public cEventDispatcher
+{
+public:
+    using sDataValue = std::variant<std::int64_t, double, cBasicString>;
+
+    /// Takes the row as SQLite hands it to a callback.
+    cDataObject(int count, char** values, char** names, const cVector<sDataStructure>& columns);
+
+    /// An absent column reads as 0 or as the empty text.
+    std::int64_t GetIntegerData(const cBasicString& column) const;
+    double GetRealData(const cBasicString& column) const;
+    cBasicString GetData(const cBasicString& column) const;
+    std::int64_t GetUID() const;
+
+    /// Reads a column as an integer, bool, enum, real or string.
+    template <class T>
+    T Get(const cBasicString& column) const
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            return static_cast<T>(GetRealData(column));
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return static_cast<T>(GetIntegerData(column));
+        else
+            return GetData(column);
+    }
+
+    /// Takes an integer, bool, enum, real or string. Does not mark the record dirty.
+    template <class T>
+    void SetData(const cBasicString& column, const T& value)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            SetValue(column, static_cast<double>(value));
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            SetValue(column, static_cast<std::int64_t>(value));
+        else
+            SetValue(column, cBasicString(value));
+    }
+
+    bool IsDirty() const { return _IsDirty; }
+    void SetDirty(bool isDirty) { _IsDirty = isDirty; }
+
+    bool IsAlive() const { return _IsAlive; }
+    /// The next save deletes the row.
+    void MarkZombie() { _IsAlive = false; }
+
+private:
+    void SetValue(const cBasicString& column, sDataValue value);
+
+    bool _IsAlive = true;
+    bool _IsDirty = false;
+    cHashMap<cBasicString, sDataValue> _Values;
+};
+
+/// A row of a table that can be written.
+class cStorageObject : public cDataObject
+{
+public:
+    using cDataObject::cDataObject;
+
+    /// Sets the value and marks the record dirty, so that the next save writes it.
+    template <class T>
+    void Set(const cBasicString& column, const T& value)
+    {
+        SetData(column, value);
+        SetDirty(true);
+    }
+};
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Library/QVLib/Data/DataObject.h"
+#include "Library/QVLib/Data/Sqlite.h"
+
+#include <functional>
+
+namespace QVLib::QVData
+{
+
+/// Receives one row; false ends the select as a failure.
+using RowFunction = std::function<bool(int count, char** values, char** names)>;
+using NewRowFunction = std::function<bool(std::int64_t uid, int count, char** values, char** names)>;
+
+/// Knows the name and the columns of one table and selects its rows; by itself, it maps a read-only table.
+struct sDataObjectMapper
+{
+    /// The name is qualified, as in "`main`.`class`". `UID` and `Ready` are put before the given columns.
+    sDataObjectMapper(cBasicString tableName, const cVector<sDataStructure>& ownColumns, bool isReadOnly = true);
+    virtual ~sDataObjectMapper() = default;
+
+    /// Forgets everything that was prepared.
+    virtual void Shutdown();
+
+    const cBasicString& GetTableName() const { return _TableName; }
+    const cVector<sDataStructure>& GetColumns() const { return _Columns; }
+    bool IsReadOnly() const { return _IsReadOnly; }
+
+    /// Selects the saved rows that meet the condition, which may be empty.
+    bool Selector(const Connection& connection, const cBasicString& condition, const RowFunction& function);
+    bool InternalSelector(const Connection& connection, const cBasicString& sql, const RowFunction& function) const;
+
+protected:
+    static sDataStructure Integer(const char* name) { return {name, eDataType::Integer}; }
+    static sDataStructure Real(const char* name) { return {name, eDataType::Real}; }
+    static sDataStructure Text(const char* name) { return {name, eDataType::Text}; }
+
+    cBasicString MakeSelectSQL(const cBasicString& condition) const;
+
+private:
+    cBasicString _TableName;
+    cVector<sDataStructure> _Columns;
+    cBasicString _SelectSQL;
+    bool _IsReadOnly;
+};
+
+/// Maps a table of the save, whose rows are also inserted, updated and deleted.
+struct sStorageObjectMapper : sDataObjectMapper
+{
+    sStorageObjectMapper(cBasicString tableName, const cVector<sDataStructure>& ownColumns);
+
+    void Shutdown() override;
+
+    /// Inserts a row of defaults, which stays invisible until it is updated, and hands it to the function.
+    bool Inserter(const Connection& connection, const NewRowFunction& function);
+    bool Updater(const Connection& connection, const cDataObject& record);
+    bool Deleter(const Connection& connection, const cDataObject& record);
+
+private:
+    bool PrepareInsertStmt(const Connection& connection);
+    bool PrepareNewIDStmt(const Connection& connection);
+    bool PrepareUpdateStmt(const Connection& connection);
+    bool PrepareDeleteStmt(const Connection& connection);
+    bool PrepareNewSelectSQL();
+
+    cBasicString _NewSelectSQL;
+    cStatement _InsertStmt;
+    cStatement _NewIDStmt;
+    cStatement _DeleteStmt;
+    cStatement _UpdateStmt;
+};
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Library/QVLib/String.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace QVLib::QVData
+{
+
+using Connection = std::shared_ptr<sqlite3>;
+
+/// Opens the file for reading and writing and creates it when it is missing. Empty on failure.
+Connection OpenDatabase(const cBasicString& path);
+
+/// Applies the pass phrase and proves it by a read, since a wrong key shows no sooner.
+bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase);
+
+/// Runs any number of statements.
+bool Execute(const Connection& connection, const cBasicString& sql);
+
+/// Ends the open transaction: by COMMIT, or by ROLLBACK and with false when that fails.
+bool Commit(const Connection& connection);
+
+/// Why the last call on the connection failed.
+cBasicString GetLastError(const Connection& connection);
+
+/// The text as an SQL literal, for conditions: "`Tag` = " + Quote(tag).
+cBasicString Quote(const cBasicString& text);
+
+/// A prepared statement, which is bound, run and then ready to be bound again.
+class cStatement
+{
+public:
+    /// True at once when the statement is already prepared for this connection.
+    bool Prepare(const Connection& connection, const cBasicString& sql);
+    bool IsPreparedFor(const Connection& connection) const;
+    void Finalize();
+
+    /// Each call binds the next parameter.
+    cStatement& BindInteger(std::int64_t value);
+    cStatement& BindReal(double value);
+    cStatement& BindText(const cBasicString& value);
+
+    /// True when the statement ran to its end without giving a row.
+    bool Run();
+    /// The only column of the first row.
+    std::optional<std::int64_t> QueryInteger();
+
+private:
+    void Reset();
+
+    std::shared_ptr<sqlite3_stmt> _Statement;
+    int _BoundCount = 0;
+    bool _HasBindFailed = false;
+};
+
+}
