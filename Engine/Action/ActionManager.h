@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Object.h"
 
+#include <memory>
+#include <vector>
+
 namespace engine
 {
 
@@ -17,11 +20,20 @@ public:
 
     void tick(float seconds);
 
+    /// For Node, which withdraws its actions when it is destroyed; everyone else calls Node::runAction().
     void add(Action* action, Node* target, bool paused);
     void removeAll(Node* target);
     void pause(Node* target);
     void resume(Node* target);
     int countRunning(const Node* target) const;
+
+private:
+    struct Run;
+
+    void advance(Run& run, float seconds);
+    void dropFinished();
+
+    std::vector<std::shared_ptr<Run>> _runs;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine
@@ -39,6 +40,15 @@ public:
     void resume(const Targets& targets);
 
 private:
+    struct Entry;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
+    static void advance(Entry& entry, float seconds);
+    void setPaused(const Object* target, bool paused);
+    void removeIf(const std::function<bool(const Entry&)>& matches);
+
+    /// The updates come before the timers.
+    Entries _entries;
     float _timeScale = 1;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/Object.h"
 
 #include <array>
@@ -14,9 +15,32 @@ namespace engine
 class Shader : public Object
 {
 public:
+    enum Attribute : unsigned
+    {
+        PositionAttribute,
+        ColorAttribute,
+        TexCoordAttribute
+    };
+
     /// Cached by its paths. Null, with an error logged, when a file is missing.
     static Shader* load(std::string_view vertexPath, std::string_view fragmentPath,
                         const std::array<std::string, 2>& uniformNames);
+
+    Shader(std::string vertexSource, std::string fragmentSource, std::array<std::string, 2> uniformNames = {});
+
+    /// Makes it the current program, for positions in pixels of the frame. False when it does not compile.
+    bool use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms);
+
+private:
+    void build();
+
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    std::array<std::string, 2> _uniformNames;
+    bool _built = false;
+    unsigned _program = 0;
+    int _matrixLocation = -1;
+    std::array<int, 2> _uniformLocations{-1, -1};
 };
 
 }

@@ -1,40 +1,15 @@
 #pragma once
 
+#include "Engine/Render/TextStyle.h"
 #include "Engine/Scene/Node.h"
+
+#include <memory>
 
 namespace engine
 {
 
+class TextBlock;
 class Texture;
-
-enum class HorizontalAlignment
-{
-    Left,
-    Centre,
-    Right
-};
-enum class VerticalAlignment
-{
-    Top,
-    Centre,
-    Bottom
-};
-
-/// How a text is set.
-struct TextStyle
-{
-    /// The name of a file in the Fonts folder, without its ending. An unknown font is the default one.
-    std::string font;
-    float size = 18;
-    /// Lines wrap at the box's width. A side of zero follows the text.
-    Size box;
-    HorizontalAlignment horizontal = HorizontalAlignment::Centre;
-    VerticalAlignment vertical = VerticalAlignment::Centre;
-    /// Sets the text smaller when it would not fit its box.
-    bool shrinksToFit = false;
-    float outlineWidth = 0;
-    Color outlineColor = Black;
-};
 
 /// A UTF-8 text in the node's colour, placed by its centre. Its content size always matches what it says.
 class Label : public Node
@@ -53,8 +28,11 @@ protected:
     void draw(Canvas& canvas) override;
 
 private:
+    void typeset();
+
     std::string _text;
     TextStyle _style;
+    std::unique_ptr<TextBlock> _block;
 };
 
 /// A text drawn from a strip of equal cells, placed by its corner. A character without a cell draws nothing.

@@ -74,6 +74,7 @@ public:
     Object* userObject() const { return _userObject; }
     void setUserObject(Object* object) { _userObject = object; }
     /// No node drawn behind a barrier gets a touch that begins on it, whatever its priority.
+    /// A barrier that is a node's backdrop (its first child, or that one's first child...) spares that node.
     bool isTouchBarrier() const { return _touchBarrier; }
     void setTouchBarrier(bool barrier);
 
@@ -119,8 +120,13 @@ public:
 protected:
     /// Draws the node's own picture, with the canvas in the node's space.
     virtual void draw(Canvas& canvas);
+    /// The node's colour with its opacity as the alpha. The canvas adds the fading of ancestors.
+    Color drawColor() const { return {_color.r, _color.g, _color.b, _opacity}; }
 
 private:
+    bool isDrawnBefore(const Node& sibling) const;
+    void startUpdates();
+
     Point _position;
     Point _anchor;
     Size _contentSize;
@@ -139,7 +145,14 @@ private:
     std::string _name;
     Ref<Object> _userObject;
     Node* _parent = nullptr;
-    std::vector<Ref<Node>> _children;
+    /// Counts up with every adding and reordering; it orders siblings that are otherwise equal.
+    std::uint64_t _arrival = 0;
+    mutable std::vector<Ref<Node>> _children;
+    mutable bool _childrenSorted = true;
+    bool _wantsUpdates = false;
+    /// Null stands for the director's.
+    Ref<ActionManager> _actionManager;
+    Ref<Scheduler> _scheduler;
 };
 
 }

@@ -6,6 +6,7 @@ namespace engine
 {
 
 /// How the design area lies on the host's surface: scaled evenly to fill it, the overhang cropped.
+/// Screens are laid out for that crop, so a surface that changes its shape later shows the same part between bars.
 class View
 {
 public:
@@ -27,8 +28,11 @@ public:
     Point toFrame(Point designPosition) const;
 
 private:
+    void crop();
+
     Size _frameSize;
     Size _designSize;
+    Rect _visible;
 };
 
 }
