@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Library/QVLib/Event.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+class cBattleCharacter;
+class cBattleSystem;
+class cBattleTurnHandler;
+
+/// Drives a battle from its first turn to its end, and calls the level script's hooks on the way.
+class cBattleManager
+{
+public:
+    /// The level script's functions, as Lua references; 0 is none.
+    struct sScriptHandlers
+    {
+        int OnLoad = 0;
+        int OnBattleStart = 0;
+        int OnBattleEnd = 0;
+        int OnTurnStart = 0;
+        int OnTurnOver = 0;
+        int OnEnterArea = 0;
+    };
+
+    explicit cBattleManager(cBattleSystem* battle);
+    ~cBattleManager();
+
+    void Activate();
+    void BattleStart();
+    /// Offers to continue the saved battle.
+    void LoadBattle();
+    void TurnStart();
+    void TurnOver();
+    void InternalTurnOver();
+    void BattleEnd();
+    /// Gives the unit its passive effects and immediate statuses, unless it has them already.
+    void ActivateBattleCharacter(const std::shared_ptr<cBattleCharacter>& character);
+
+    /// Runs the step now, or when the cutscene that holds the flow ends.
+    void RunOrResume(std::function<void()> step);
+    void PauseBattle();
+    void ResumeBattle();
+
+    void SetIsInfoShow(bool isShow);
+    void CanPlayerControl(bool canControl);
+    void CheckIsControllable() const;
+
+    bool GetIsAutoPlay() const { return _IsAutoPlay; }
+    void SetIsAutoPlay(bool isAutoPlay) { _IsAutoPlay = isAutoPlay; }
+    /// True in a resumed battle too.
+    bool GetIsStarted() const;
+    /// The acting unit; 0 before the first turn.
+    unsigned GetHostBattleCharacterID() const;
+    std::shared_ptr<cBattleTurnHandler> GetBattleTurnHandler() const { return _TurnHandler; }
+    sScriptHandlers& GetScriptHandlers() { return _ScriptHandlers; }
+
+    bool PreviewSkillResult(unsigned skillID, unsigned targetID, int& power, float& hitRate, float& criticalRate,
+                            bool& isHealing) const;
+
+private:
+    void StartFirstTurn();
+    void ContinueSavedBattle();
+    void AbandonSavedBattle();
+    bool AddPassiveCasters(const std::shared_ptr<cBattleCharacter>& character);
+    void RunClock();
+    void OfferRevive(const std::shared_ptr<cBattleCharacter>& mainCharacter);
+    bool BuyRevive(cBattleCharacter& mainCharacter);
+    void CloseReviveOffer();
+    void RemoveFallenCharacters();
+    void NotifyEnterArea() const;
+    void CheckConditions();
+
+    bool _IsAutoPlay = false;
+    sScriptHandlers _ScriptHandlers;
+    cBattleSystem* _BattleSystem;
+    std::shared_ptr<cBattleTurnHandler> _TurnHandler;
+    bool _IsPaused = false;
+    std::function<void()> _HeldStep;
+    bool _IsInfoShow = false;
+    bool _CanPlayerControl = true;
+    std::set<unsigned> _ActivatedCharacterIDs;
+    QVLib::EventHandlerPtr _MoneyHandler;
+};
