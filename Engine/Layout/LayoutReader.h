@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+
+#include <string>
+
+namespace engine
+{
+
+class LoaderLibrary;
+class Node;
+
+/// Builds the nodes of a layout file (Docs/Layouts.md), whose root is measured against the given parent size.
+/// The root lives to the end of the frame unless it is kept. A bad file gives null and logs its name and line.
+Node* readLayout(const std::string& path, const LoaderLibrary& library, Size parentSize);
+
+}

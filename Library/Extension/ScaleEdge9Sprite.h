@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Widget/NineSlice.h"
+
+/// A nine-slice turned inside out: its centre keeps a chosen scale, and its borders stretch to fill the content size.
+class cScaleEdge9Sprite : public engine::NineSlice
+{
+public:
+    /// Null when the file is missing. An empty cap rectangle is the middle third.
+    static cScaleEdge9Sprite* create(std::string_view path, const engine::Rect& capRect = {});
+
+    using NineSlice::NineSlice;
+
+    void SetCenterScaleX(float scale) { _CenterScale.x = scale; }
+    void SetCenterScaleY(float scale) { _CenterScale.y = scale; }
+    /// The size of the image's middle region, unscaled.
+    engine::Size GetCenterContentSize() const;
+
+    engine::Insets drawnInsets() const override;
+
+private:
+    engine::Point _CenterScale{1, 1};
+};
