@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Classes/Data/Enums.h"
+#include "Engine/Core/Color.h"
+
+#include <memory>
+
+namespace engine
+{
+class Sprite;
+}
+
+// Each call makes a new sprite; a value that has no picture gives an empty pointer.
+
+std::shared_ptr<engine::Sprite> GetRankIcon(eRank rank);
+std::shared_ptr<engine::Sprite> GetRankTypeIcon(eRank rank);
+std::shared_ptr<engine::Sprite> GetClassTypeOnIcon(eClassType classType);
+std::shared_ptr<engine::Sprite> GetClassTypeOffIcon(eClassType classType);
+std::shared_ptr<engine::Sprite> GetWeaponTypeBG(eWeaponType grade);
+std::shared_ptr<engine::Sprite> GetWeaponTypeFront(eWeaponType grade);
+std::shared_ptr<engine::Sprite> GetActiveSkillHitTypeIcon(eActiveSkillHitType hitType);
+
+/// White for a grade that has no colour.
+engine::Color GetWeaponTypeColor(eWeaponType grade);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Classes/Data/PurchaseLog.h"
+
+/// Keeps the ledgers of bought and granted money, saving every entry at once so that it outlives a crash.
+class cPurchaseLogManager
+{
+public:
+    // Each step creates the transaction's row if need be, and sets its state whatever that was.
+    void LogTransaction(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID);
+    void LogVerified(const QVLib::cBasicString& transactionID, int errorCode, bool isInvite, int gain);
+    void LogValue(const QVLib::cBasicString& transactionID, std::int64_t value);
+    void LogNotified(const QVLib::cBasicString& transactionID);
+
+    // These create a missing row, and are empty when that fails.
+    std::shared_ptr<cPurchaseLog> FindPurchaseLog(const QVLib::cBasicString& transactionID) const;
+    std::shared_ptr<cPurchaseLogSO> FindPurchaseLogStorage(const QVLib::cBasicString& transactionID) const;
+
+    QVLib::cVector<std::shared_ptr<const cPurchaseLog>> FindAllPurchaseLog() const;
+    /// The purchases that have not been confirmed back to the store.
+    QVLib::cVector<std::shared_ptr<const cPurchaseLog>> FindRetryPurchaseLog() const;
+
+    void LogSystemGift(int amount);
+    void LogInviteReward(int amount);
+    QVLib::cVector<std::shared_ptr<const cSystemGiftLog>> FindAllSystemGiftLog() const;
+    QVLib::cVector<std::shared_ptr<const cInviteRewardLog>> FindAllInviteRewardLog() const;
+
+    /// The local time, as in 2015-03-07_21-05-09.
+    QVLib::cBasicString GetTimeString() const;
+};
