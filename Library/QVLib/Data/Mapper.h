@@ -8,8 +8,6 @@
 namespace QVLib::QVData
 {
 
-/// Receives one row; false ends the select as a failure.
-using RowFunction = std::function<bool(int count, char** values, char** names)>;
 using NewRowFunction = std::function<bool(std::int64_t uid, int count, char** values, char** names)>;
 
 /// Knows the name and the columns of one table and selects its rows; by itself, it maps a read-only table.

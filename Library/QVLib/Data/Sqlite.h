@@ -3,6 +3,7 @@
 #include "Library/QVLib/String.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,9 @@ namespace QVLib::QVData
 
 using Connection = std::shared_ptr<sqlite3>;
 
+/// Receives one row; false ends the select as a failure.
+using RowFunction = std::function<bool(int count, char** values, char** names)>;
+
 /// Opens the file for reading and writing and creates it when it is missing. Empty on failure.
 Connection OpenDatabase(const cBasicString& path);
 
@@ -22,6 +26,12 @@ bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase);
 
 /// Runs any number of statements.
 bool Execute(const Connection& connection, const cBasicString& sql);
+
+/// Hands each row to the function; true when the statement ran to its end.
+bool Select(const Connection& connection, const cBasicString& sql, const RowFunction& function);
+
+/// False after BEGIN once SQLite has rolled back by itself, as it may on a full disk.
+bool IsInTransaction(const Connection& connection);
 
 /// Ends the open transaction: by COMMIT, or by ROLLBACK and with false when that fails.
 bool Commit(const Connection& connection);

@@ -1,0 +1,294 @@
+#include "Library/QVLib/Data/DataModel.h"
+
+#include "Library/QVLib/Data/DataModelHeader.h"
+#include "Library/QVLib/Data/TableHandlers.h"
+#include "Library/QVLib/Format.h"
+
+namespace QVLib::QVData
+{
+namespace
+{
+
+constexpr char MainSchema[] = "main";
+constexpr char DatabaseExtension[] = ".dat";
+constexpr char HeaderExtension[] = ".info";
+
+cDataModelHeader ReadHeader(const cBasicString& pathStem, const cBasicString& headerText, const cBasicString& schema,
+                            const cBasicString& passPhrase)
+{
+    const bool isInFile = headerText.empty();
+    return cDataModelHeader(isInFile ? pathStem + HeaderExtension : headerText, isInFile, schema, !passPhrase.empty());
+}
+
+/// Removes the rows that were inserted but never saved.
+void CleanUpDatabase(const Connection& connection, const cBasicString& schema, const cBasicString& tableName)
+{
+    Execute(connection, MakeFormatString("DELETE FROM `%s`.`%s` WHERE `Ready`=0", schema, tableName));
+}
+
+bool UpgradeTables(const Connection& connection, const cBasicString& schema, const cDataModelHeader& header)
+{
+    cModelTableHandler tables(connection, schema);
+    cMetaTableHandler meta(connection, schema);
+
+    return std::ranges::all_of(header.GetModels(), [&](const auto& model) {
+        const bool existed = tables.CheckTableExist(model->tableName);
+        const int version = existed ? meta.CheckTableVersion(model->tableName) : 0;
+        if (version < 0 || (!existed && !Execute(connection, model->createScript)))
+        {
+            return false;
+        }
+
+        const cVector<cBasicString>& scripts = model->versionScripts;
+        for (std::size_t index = version; index < scripts.size(); ++index)
+        {
+            if (!Execute(connection, *scripts[index]))
+            {
+                return false;
+            }
+        }
+
+        CleanUpDatabase(connection, schema, model->tableName);
+        return (existed && scripts.empty()) || meta.UpdateTableVersion(model->tableName, scripts.size());
+    });
+}
+
+}
+
+cDataModel::~cDataModel()
+{
+    Shutdown();
+}
+
+bool cDataModel::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase)
+{
+    return InternalSetUp(directory, name, {}, passPhrase);
+}
+
+bool cDataModel::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& headerText,
+                       const cBasicString& passPhrase)
+{
+    return !headerText.empty() && InternalSetUp(directory, name, headerText, passPhrase);
+}
+
+bool cDataModel::InternalSetUp(cBasicString directory, const cBasicString& name, const cBasicString& headerText,
+                               const cBasicString& passPhrase)
+{
+    if (IsSetUp() || directory.empty() || name.empty())
+    {
+        return false;
+    }
+    if (!directory.ends_with('/') && !directory.ends_with('\\'))
+    {
+        directory += '/';
+    }
+
+    const cDataModelHeader header = ReadHeader(directory + name, headerText, MainSchema, passPhrase);
+    if (header.GetModels().empty())
+    {
+        return false;
+    }
+
+    const Connection connection = OpenDatabase(directory + name + DatabaseExtension);
+    const bool isReadable = passPhrase.empty() || sqlite3_key(connection, passPhrase);
+    if (!isReadable || !UpgradeDatabase(connection, MainSchema, header))
+    {
+        return false;
+    }
+
+    _Directory = directory;
+    _Connection = connection;
+    _PassPhrase = passPhrase;
+    return true;
+}
+
+void cDataModel::Shutdown()
+{
+    _Directory.clear();
+    _PassPhrase.clear();
+    DropCaches([](const sDataObjectCache&) { return true; });
+    _Connection.reset();
+}
+
+bool cDataModel::AttachDataModel(const cBasicString& name, const cBasicString& schema)
+{
+    return InternalAttachDataModel(name, {}, schema.empty() ? name : schema);
+}
+
+bool cDataModel::AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText,
+                                           const cBasicString& schema)
+{
+    return InternalAttachDataModel(name, headerText, schema.empty() ? name : schema);
+}
+
+bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText,
+                                         const cBasicString& schema)
+{
+    if (!IsSetUp() || name.empty())
+    {
+        return false;
+    }
+    const cDataModelHeader header = ReadHeader(_Directory + name, headerText, schema, _PassPhrase);
+    if (header.GetModels().empty())
+    {
+        return false;
+    }
+
+    // Without a key of its own, a new file may be made in the clear, and an old one is tied to the salt of the main
+    // database, which changes with every content update.
+    cStatement attach;
+    return attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") &&
+           attach.BindText(_Directory + name + DatabaseExtension).BindText(schema).BindText(_PassPhrase).Run() &&
+           UpgradeDatabase(_Connection, schema, header);
+}
+
+bool cDataModel::DetachDataModel(const cBasicString& schema)
+{
+    if (!IsSetUp() || schema.empty())
+    {
+        return false;
+    }
+    const cBasicString prefix = "`" + schema + "`";
+    DropCaches([&](const sDataObjectCache& cache) { return cache.mapper->GetTableName().starts_with(prefix); });
+    return Execute(_Connection, "DETACH DATABASE " + Quote(schema));
+}
+
+bool cDataModel::UpgradeDatabase(const Connection& connection, const cBasicString& schema,
+                                 const cDataModelHeader& header)
+{
+    if (schema.empty() || !Execute(connection, "BEGIN"))
+    {
+        return false;
+    }
+    if (!UpgradeTables(connection, schema, header))
+    {
+        Execute(connection, "ROLLBACK");
+        return false;
+    }
+    return Commit(connection);
+}
+
+cVector<cDataModel::RecordPtr> cDataModel::FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition,
+                                                        RecordFactory make)
+{
+    cVector<RecordPtr> records;
+    mapper.Selector(_Connection, condition, [&](int count, char** values, char** names) {
+        RecordPtr& record = GetCache(mapper).records[StringToInt64(values[UIDColumn])];
+        if (!record)
+        {
+            record = make(count, values, names);
+        }
+        records.push_back(record);
+        return true;
+    });
+    return records;
+}
+
+cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, RecordFactory make)
+{
+    if (!IsSetUp())
+    {
+        return nullptr;
+    }
+
+    // The cache comes first: dropping it finalises the mapper's statements, even if the insert fails.
+    sDataObjectCache& cache = GetCache(mapper);
+    RecordPtr record;
+    mapper.Inserter(_Connection, [&](std::int64_t uid, int count, char** values, char** names) {
+        if (cache.records.contains(uid))
+        {
+            return false;
+        }
+        record = make(count, values, names);
+        record->SetDirty(true);
+        return cache.records.insert(uid, record);
+    });
+    return record;
+}
+
+bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
+{
+    if (!Execute(_Connection, "BEGIN"))
+    {
+        return false;
+    }
+
+    cVector<sChange> changes = CollectChanges(record.get());
+    const std::size_t failedCount = changes.remove_if([this](const sChange& change) { return !WriteChange(change); });
+    if (!Commit(_Connection))
+    {
+        return false;
+    }
+
+    // Only now are the changes on disk; until here, a failure leaves them for the next save.
+    std::ranges::for_each(changes, &SettleChange);
+    DropCaches([](const sDataObjectCache& cache) { return !cache.mapper->IsReadOnly() && cache.records.empty(); });
+    return failedCount == 0;
+}
+
+cVector<cDataModel::sChange> cDataModel::CollectChanges(const cDataObject* onlyRecord)
+{
+    cVector<sChange> changes;
+    for (auto& [tableName, cache] : _Caches)
+    {
+        if (cache.mapper->IsReadOnly())
+        {
+            continue;
+        }
+        for (const auto& [uid, record] : cache.records)
+        {
+            const bool hasChanged = record->IsDirty() || !record->IsAlive();
+            if (hasChanged && (!onlyRecord || onlyRecord == record.get()))
+            {
+                changes.push_back({&cache, record});
+            }
+        }
+    }
+    return changes;
+}
+
+bool cDataModel::WriteChange(const sChange& change)
+{
+    if (!IsInTransaction(_Connection))
+    {
+        return false;
+    }
+    auto& mapper = static_cast<sStorageObjectMapper&>(*change.cache->mapper);
+    const cDataObject& record = *change.record;
+    return record.IsAlive() ? mapper.Updater(_Connection, record) : mapper.Deleter(_Connection, record);
+}
+
+void cDataModel::SettleChange(const sChange& change)
+{
+    if (change.record->IsAlive())
+    {
+        change.record->SetDirty(false);
+    }
+    else
+    {
+        change.cache->records.erase(change.record->GetUID());
+    }
+}
+
+cDataModel::sDataObjectCache& cDataModel::GetCache(sDataObjectMapper& mapper)
+{
+    return _Caches.try_emplace(mapper.GetTableName(), sDataObjectCache{&mapper, {}}).first->second;
+}
+
+void cDataModel::DropCaches(const std::function<bool(const sDataObjectCache&)>& shouldDrop)
+{
+    _Caches.remove_if([&](const cBasicString&, sDataObjectCache& cache) {
+        if (!shouldDrop(cache))
+        {
+            return false;
+        }
+        cache.mapper->Shutdown();
+        for (const auto& [uid, record] : cache.records)
+        {
+            record->MarkZombie();
+        }
+        return true;
+    });
+}
+
+}

@@ -1,0 +1,94 @@
+#include "Library/QVLib/Data/DataObject.h"
+
+namespace QVLib::QVData
+{
+namespace
+{
+
+cDataObject::sDataValue ParseValue(eDataType type, const cBasicString& text)
+{
+    switch (type)
+    {
+    case eDataType::Integer:
+        return StringToInt64(text);
+    case eDataType::Real:
+        return StringToDouble(text);
+    case eDataType::Text:
+        break;
+    }
+    return text;
+}
+
+template <class T>
+T ValueOrDefault(const cDataObject::sDataValue* value)
+{
+    const T* typed = std::get_if<T>(value);
+    return typed ? *typed : T();
+}
+
+/// Stores a number under the type that the value already has, so that writing 1 to a real column reads back as 1.0.
+template <class Held, class Given>
+bool StoreConverted(cDataObject::sDataValue& value, const cDataObject::sDataValue& given)
+{
+    if (!std::holds_alternative<Held>(value) || !std::holds_alternative<Given>(given))
+    {
+        return false;
+    }
+    value = static_cast<Held>(std::get<Given>(given));
+    return true;
+}
+
+}
+
+cDataObject::cDataObject(int count, char** values, char** names, const cVector<sDataStructure>& columns)
+{
+    if (!values || !names || count != std::ssize(columns))
+    {
+        return;
+    }
+    columns.for_index([&](unsigned index, const sDataStructure& column) {
+        if (index == ReadyColumn)
+        {
+            return true;
+        }
+        if (column.name != names[index])
+        {
+            return false;
+        }
+        _Values.insert(column.name, ParseValue(column.type, values[index]));
+        return true;
+    });
+}
+
+std::int64_t cDataObject::GetIntegerData(const cBasicString& column) const
+{
+    return ValueOrDefault<std::int64_t>(_Values.find(column));
+}
+
+double cDataObject::GetRealData(const cBasicString& column) const
+{
+    return ValueOrDefault<double>(_Values.find(column));
+}
+
+cBasicString cDataObject::GetData(const cBasicString& column) const
+{
+    return ValueOrDefault<cBasicString>(_Values.find(column));
+}
+
+std::int64_t cDataObject::GetUID() const
+{
+    return GetIntegerData("UID");
+}
+
+void cDataObject::SetValue(const cBasicString& column, sDataValue value)
+{
+    sDataValue* held = _Values.find(column);
+    if (held &&
+        (StoreConverted<double, std::int64_t>(*held, value) || StoreConverted<std::int64_t, double>(*held, value)))
+    {
+        return;
+    }
+    _Values.insert_or_assign(column, std::move(value));
+}
+
+}
