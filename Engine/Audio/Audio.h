@@ -6,6 +6,8 @@
 namespace engine
 {
 
+class Mixer;
+
 /// Plays one music track and any number of effects; a missing file or sound device gives silence.
 class Audio
 {
@@ -36,10 +38,9 @@ public:
     void shutDown();
 
 private:
-    class Mixer;
-
     Audio();
     Mixer& mixer();
+    void updateMixer();
 
     std::unique_ptr<Mixer> _mixer;
     std::string _currentMusic;

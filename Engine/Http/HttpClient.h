@@ -1,12 +1,18 @@
 #pragma once
 
+#include "Engine/Core/Object.h"
+
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace engine
 {
+
+class HttpWorker;
 
 enum class HttpMethod
 {
@@ -49,12 +55,13 @@ public:
     void shutDown();
 
 private:
-    class Worker;
-
     HttpClient();
     void deliverResponses();
 
-    std::unique_ptr<Worker> _worker;
+    std::unique_ptr<HttpWorker> _worker;
+    std::map<std::uint64_t, std::function<void(const HttpResponse&)>> _listeners;
+    std::uint64_t _lastId = 0;
+    Object _deliveryTarget;
 };
 
 }

@@ -37,6 +37,7 @@ private:
     bool callProtected(int argumentCount);
 
     lua_State* _state;
+    LuaFunction _errorHandler = 0;
     std::vector<std::string> _searchPaths;
 };
 

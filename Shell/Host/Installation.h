@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where the game's parts lie, found from the running program's own place and never from the working directory.
+namespace shell
+{
+
+std::filesystem::path programFolder();
+std::filesystem::path gameLibrary();
+std::filesystem::path javaClasses();
+std::filesystem::path resourceFolder();
+/// TARVO_JAVA_HOME if it is set, or else the JDK that the game was built with.
+std::filesystem::path javaHome();
+
+}

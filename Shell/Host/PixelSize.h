@@ -1,0 +1,15 @@
+#pragma once
+
+namespace shell
+{
+
+/// The size of a window or a picture.
+struct PixelSize
+{
+    int width;
+    int height;
+};
+
+inline constexpr PixelSize defaultWindowSize{1136, 768};
+
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Engine/Core/Log.h"
+#include "Tools/Playtest/Driver/Failure.h"
+#include "Tools/Playtest/Driver/Picture.h"
+#include "Tools/Playtest/Driver/ScratchFolder.h"
+#include "Tools/Playtest/Driver/Screen.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace shell
+{
+class Host;
+class Window;
+}
+
+namespace playtest
+{
+
+inline constexpr int framesPerSecond = 60;
+
+/// The circumstances of one run of the game; the same options play out the same way.
+struct Options
+{
+    shell::PixelSize size = shell::defaultWindowSize;
+    unsigned seed = 1;
+    /// Empty for a fresh temporary folder.
+    std::filesystem::path dataFolder;
+    /// The web server's scheme and host.
+    std::string server;
+    std::string helpDesk;
+    std::string locale = "en_US";
+    /// The time of day at the first frame, as a span since 1970.
+    std::chrono::seconds startTime{1'750'000'000};
+    /// Whether the clock stands still while a request is under way, so that each reply arrives on the next frame.
+    bool waitsForReplies = true;
+};
+
+/// Plays the real game, under its Java classes, with a stepped clock and without display or sound.
+/// A process can have one, once. Points are in design points, targets as Screen.h says; what goes wrong throws a
+/// Failure.
+class Driver
+{
+public:
+    /// Seconds of the game's time.
+    static constexpr float defaultPatience = 30;
+
+    explicit Driver(const Options& options = {});
+    ~Driver();
+
+    /// Starts the game as a device does; the splash screen comes next.
+    void launch();
+    /// Launches and plays on until the loading screen has gone.
+    void launchAndLoad();
+    /// Starts only the engine, with the game's files and an empty scene, for what needs no game.
+    void startEngine();
+    /// Puts an empty scene in the place of the running one, to stage something on.
+    void clearScene();
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    void waitUntil(const std::function<bool()>& condition, std::string_view what, float patience = defaultPatience);
+    engine::Node& waitFor(std::string_view target, float patience = defaultPatience);
+    void waitUntilGone(std::string_view target, float patience = defaultPatience);
+    void waitForText(std::string_view fragment, float patience = defaultPatience);
+    /// Moves the time of day on without running any frame.
+    void skipTime(std::chrono::seconds span);
+    int frameCount() const { return _frameCount; }
+
+    /// Waits for the target to appear and come to rest. Fails when it is, or lies in, a button that does not get the
+    /// touch.
+    void tap(std::string_view target);
+    void tap(engine::Node& node);
+    /// Touches the place of the target and tells whether its button got the touch, where something may cover it.
+    bool tryTap(std::string_view target);
+    void tapAt(engine::Point point);
+    /// Taps a cell of the front-most tile map, counted from its top-left corner, dragging it into view if need be.
+    void tapCell(int column, int row);
+    /// Rests before it lifts the finger, so that nothing is flung.
+    void drag(engine::Point from, engine::Point to, int frames = 12);
+    void press(engine::Point point);
+    void moveTo(engine::Point point);
+    void release(engine::Point point);
+    /// "\n" is the enter key and "\b" the backspace key.
+    void type(std::string_view text);
+
+    Picture takePicture();
+    void savePicture(const std::filesystem::path& file);
+
+    /// The errors logged (missing files, Lua errors, message boxes) and raw text keys seen since the last call.
+    std::vector<std::string> takeProblems();
+    /// Fails if there are any.
+    void expectNoProblems();
+
+    shell::Host& host() const { return *_host; }
+    const std::filesystem::path& dataFolder() const { return _options.dataFolder; }
+
+private:
+    bool touchNode(engine::Node& node);
+    engine::Node& waitUntilAtRest(std::string_view target);
+    void noteRawTextKeys();
+    void noteProblem(std::string problem);
+
+    Options _options;
+    std::optional<ScratchFolder> _scratchFolder;
+    std::unique_ptr<shell::Host> _host;
+    std::unique_ptr<shell::Window> _window;
+    engine::LogSink _previousSink;
+    std::vector<std::string> _problems;
+    /// In microseconds; a server's thread may ask for the time too.
+    std::atomic<std::int64_t> _timeOfDay;
+    int _frameCount = 0;
+};
+
+}
