@@ -38,6 +38,7 @@ auto loadVmLibrary()
 JNIEnv* startJavaVm(const std::map<std::string, std::string>& properties)
 {
     std::vector<std::string> texts(leanOptions.begin(), leanOptions.end());
+    texts.push_back("-XX:ErrorFile=" + (std::filesystem::temp_directory_path() / "tarvo-crash-%p.log").string());
     texts.push_back("-Djava.class.path=" + javaClasses().string());
     for (const auto& [name, value] : properties)
         texts.push_back("-D" + name + "=" + value);

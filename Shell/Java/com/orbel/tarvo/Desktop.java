@@ -9,7 +9,9 @@ final class Desktop
         void onReply(boolean succeeded, String body);
     }
 
-    private Desktop() {}
+    private Desktop()
+    {
+    }
 
     static native void showRipple(int x, int y, float scale);
 

@@ -3,17 +3,20 @@ package com.orbel.tarvo;
 /** A sandbox store: it goes through every step of a purchase and charges nothing. */
 public final class GPStoreHelper extends StoreHelper
 {
-    private static final String PRODUCT_DETAILS = "" "
+    private static final String PRODUCT_DETAILS =
+        "{\"productId\": \"%s\", \"title\": \"Pack of %d\", "
+        + "\"description\": \"Nothing is charged.\", \"price\": \"Free (sandbox)\"}";
+
+    private static String verifyAddress = "";
+
+    private GPStoreHelper()
     {
-        "productId" : "%s", "title" : "Pack of %d", "description" : "Nothing is charged.", "price" : "Free (sandbox)"
     }
-    "" ";
 
-        private static String verifyAddress = "";
-
-    private GPStoreHelper() {}
-
-    static void connectStore(String address) { verifyAddress = address; }
+    static void connectStore(String address)
+    {
+        verifyAddress = address;
+    }
 
     static void updateProducts(String productIds)
     {

@@ -5,19 +5,34 @@ public final class Main
 {
     private static final String HELP_DESK_TITLE = "Help desk";
 
-    private Main() {}
+    private Main()
+    {
+    }
 
     /** Called by the host, once, before the renderer is made. */
-    static void onCreate() { System.load(Settings.library()); }
+    static void onCreate()
+    {
+        System.load(Settings.library());
+    }
 
     // A desktop has no account to sign in to, so the player always counts as connected.
-    static boolean isGooglePlayServicesAvailable() { return true; }
+    static boolean isGooglePlayServicesAvailable()
+    {
+        return true;
+    }
 
-    static void googleApiClientInit() {}
+    static void googleApiClientInit()
+    {
+    }
 
-    static void googleApiClientConnect() {}
+    static void googleApiClientConnect()
+    {
+    }
 
-    static boolean isGoogleApiConnectSuccess() { return true; }
+    static boolean isGoogleApiConnectSuccess()
+    {
+        return true;
+    }
 
     static void openZendeskWebView()
     {
@@ -29,5 +44,8 @@ public final class Main
     }
 
     /** The help desk opens in the player's own browser, so it never covers the game. */
-    static boolean isOpenWebview() { return false; }
+    static boolean isOpenWebview()
+    {
+        return false;
+    }
 }

@@ -15,14 +15,26 @@ public final class Renderer
     private float downX;
     private float downY;
 
-    Renderer() { nativeConfigure(Settings.resourceFolder().getPath(), Settings.locale()); }
+    Renderer()
+    {
+        nativeConfigure(Settings.resourceFolder().getPath(), Settings.locale());
+    }
 
     /** Runs the event before the next frame, and so never inside the call from the game that asked for it. */
-    static void queueEvent(Runnable event) { events.add(event); }
+    static void queueEvent(Runnable event)
+    {
+        events.add(event);
+    }
 
-    void onSurfaceCreated(int width, int height) { nativeInit(width, height); }
+    void onSurfaceCreated(int width, int height)
+    {
+        nativeInit(width, height);
+    }
 
-    void onSurfaceChanged(int width, int height) { nativeResize(width, height); }
+    void onSurfaceChanged(int width, int height)
+    {
+        nativeResize(width, height);
+    }
 
     void onTick(float seconds)
     {
@@ -31,7 +43,10 @@ public final class Renderer
         nativeTick(seconds);
     }
 
-    boolean onDrawFrame(boolean force) { return nativeRender(force); }
+    boolean onDrawFrame(boolean force)
+    {
+        return nativeRender(force);
+    }
 
     void onPointerDown(float x, float y)
     {
@@ -65,9 +80,15 @@ public final class Renderer
         touching = false;
     }
 
-    void onText(String text) { nativeInsertText(text); }
+    void onText(String text)
+    {
+        nativeInsertText(text);
+    }
 
-    void onBackspace() { nativeDeleteBackward(); }
+    void onBackspace()
+    {
+        nativeDeleteBackward();
+    }
 
     void onPause()
     {

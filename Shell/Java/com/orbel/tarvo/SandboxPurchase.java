@@ -16,7 +16,10 @@ final class SandboxPurchase implements Desktop.ReplyListener
     private final String productId;
     private final String transactionId = "sandbox-" + UUID.randomUUID();
 
-    SandboxPurchase(String productId) { this.productId = productId; }
+    SandboxPurchase(String productId)
+    {
+        this.productId = productId;
+    }
 
     void begin(String verifyAddress)
     {

@@ -5,20 +5,43 @@ import java.io.File;
 /** What the host hands over as system properties when it starts the VM. */
 final class Settings
 {
-    private Settings() {}
+    private Settings()
+    {
+    }
 
-    static String library() { return read("library"); }
+    static String library()
+    {
+        return read("library");
+    }
 
-    static File resourceFolder() { return new File(read("resources")); }
+    static File resourceFolder()
+    {
+        return new File(read("resources"));
+    }
 
-    static File dataFolder() { return new File(read("data")); }
+    static File dataFolder()
+    {
+        return new File(read("data"));
+    }
 
     /** A POSIX locale name, such as "zh_TW.UTF-8". */
-    static String locale() { return read("locale"); }
+    static String locale()
+    {
+        return read("locale");
+    }
 
-    static String helpDesk() { return read("helpDesk"); }
+    static String helpDesk()
+    {
+        return read("helpDesk");
+    }
 
-    static String version() { return read("version"); }
+    static String version()
+    {
+        return read("version");
+    }
 
-    private static String read(String name) { return System.getProperty("tarvo." + name, ""); }
+    private static String read(String name)
+    {
+        return System.getProperty("tarvo." + name, "");
+    }
 }

@@ -3,7 +3,9 @@ package com.orbel.tarvo;
 /** The game's side of the store. Every method must be called on the main thread. */
 public class StoreHelper
 {
-    protected StoreHelper() {}
+    protected StoreHelper()
+    {
+    }
 
     static native void transactionVerifing(String productId, String transactionId);
 

@@ -11,17 +11,28 @@ public final class ZEMHelper
 {
     private static final String SAVE_FILE = "data.dat";
 
-    private ZEMHelper() {}
+    private ZEMHelper()
+    {
+    }
 
     static native String getTalkingDataAppKey();
 
     static native String getFackbookAppID();
 
-    static void showActivityCircle() { Desktop.showActivityCircle(true); }
+    static void showActivityCircle()
+    {
+        Desktop.showActivityCircle(true);
+    }
 
-    static void hideActivityCircle() { Desktop.showActivityCircle(false); }
+    static void hideActivityCircle()
+    {
+        Desktop.showActivityCircle(false);
+    }
 
-    static void showTapSignal(int x, int y, float scale) { Desktop.showRipple(x, y, scale); }
+    static void showTapSignal(int x, int y, float scale)
+    {
+        Desktop.showRipple(x, y, scale);
+    }
 
     static String getCacheDir()
     {
@@ -30,7 +41,10 @@ public final class ZEMHelper
         return folder.getPath();
     }
 
-    static String getVersion() { return Settings.version(); }
+    static String getVersion()
+    {
+        return Settings.version();
+    }
 
     /** A writable copy of a shipped folder of databases, with a closing slash; empty when it cannot be made. */
     static String setUpDataPath(String name)
