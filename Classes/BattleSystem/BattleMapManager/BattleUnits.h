@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/BattleSystem/BattleCharacter.h"
+#include "Classes/BattleSystem/BattleCharacterManager.h"
+#include "Classes/Data/ClassData.h"
+
+// What the battlefield asks about units again and again.
+
+inline cBattleCharacterManager& BattleUnits()
+{
+    return *QVLib::cSingleton<cBattleCharacterManager>::Instance();
+}
+
+inline std::shared_ptr<cBattleCharacter> FindUnit(unsigned battleCharacterID)
+{
+    return BattleUnits().FindBattleCharacter(battleCharacterID);
+}
+
+inline ePathType GetMovePathType(const cBattleCharacter& unit)
+{
+    return MoveToPathType(unit.GetClassData()->GetMoveType());
+}
