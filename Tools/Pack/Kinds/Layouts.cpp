@@ -1,0 +1,16 @@
+#include "Tools/Pack/Kinds.h"
+
+#include "Tools/Pack/XmlFile.h"
+
+// Layouts/Name.xml becomes UI/CCB/Name.ccbi, if it is well formed.
+namespace Pack
+{
+
+void AddLayoutJobs(cPlan& plan)
+{
+    plan.AddForEachFile("Layouts", ".xml", [](const Path& source, Path name, const cOutputs& outputs) {
+        outputs.Write("UI/CCB" / name.replace_extension(".ccbi"), cXmlFile(source).GetText());
+    });
+}
+
+}
