@@ -77,6 +77,12 @@ cBasicString GetLastError(const Connection& connection)
     return sqlite3_errmsg(connection.get());
 }
 
+void SetTemporaryDirectory(const cBasicString& path)
+{
+    sqlite3_free(sqlite3_temp_directory);
+    sqlite3_temp_directory = path.empty() ? nullptr : sqlite3_mprintf("%s", path.c_str());
+}
+
 cBasicString Quote(const cBasicString& text)
 {
     const std::shared_ptr<char> literal(sqlite3_mprintf("%Q", text.c_str()), &SqliteStringDeleter);

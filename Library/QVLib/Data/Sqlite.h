@@ -42,6 +42,9 @@ cBasicString GetLastError(const Connection& connection);
 /// The text as an SQL literal, for conditions: "`Tag` = " + Quote(tag).
 cBasicString Quote(const cBasicString& text);
 
+/// Where SQLite keeps its temporary files; an empty path leaves the choice to it.
+void SetTemporaryDirectory(const cBasicString& path);
+
 /// A prepared statement, which is bound, run and then ready to be bound again.
 class cStatement
 {

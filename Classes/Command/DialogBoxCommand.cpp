@@ -1,0 +1,9 @@
+#include "Classes/Command/DialogBoxCommand.h"
+
+#include "Classes/Misc/DialogBox/DialogBox.h"
+
+void cDialogBoxCommand::Excute()
+{
+    if (_Dialog)
+        _Dialog->Show();
+}

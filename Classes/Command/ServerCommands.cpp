@@ -1,0 +1,146 @@
+#include "Classes/Command/ServerCommands.h"
+
+#include "Classes/Command/CommandCenter.h"
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/Network/JsonObject.h"
+#include "Classes/GameSystem/Network/MD5.h"
+#include "Classes/GameSystem/Network/NetworkManager.h"
+#include "Classes/GameSystem/Network/ServerAddress.h"
+#include "Generated/Settings.h"
+#include "Library/QVLib/Format.h"
+#include "Library/QVLib/Random.h"
+
+using QVLib::cBasicString;
+using QVLib::cSingleton;
+using QVLib::MakeFormatString;
+
+namespace
+{
+
+constexpr int SALT_LENGTH = 8;
+constexpr int FIRST_SALT_CHARACTER = '0';
+constexpr int LAST_SALT_CHARACTER = '~';
+
+/// The reply is null unless the server has served the request.
+using ReplyHandler = std::function<void(const cJsonObject* reply)>;
+
+void Post(const cBasicString& url, const cBasicString& body, const ReplyHandler& onReply)
+{
+    cHTTPRequest::Completion completion;
+    if (onReply)
+    {
+        completion = [onReply](bool succeeded, const QVLib::cByteArray& text) {
+            const cJsonObject reply(text.GetView());
+            onReply(succeeded && reply.GetInt("error") == 0 ? &reply : nullptr);
+        };
+    }
+    cSingleton<cNetworkManager>::Instance()->HTTPRequest(url, body, eHTTPRequestMethod::Post, completion);
+}
+
+std::shared_ptr<cGameInfo> GameInfo()
+{
+    return cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+}
+
+void GrantRewards(int system, int invite)
+{
+    const auto& ledgers = cSingleton<cPurchaseLogManager>::Instance();
+    GameInfo()->IncreaseSystemReward(system);
+    if (system != 0)
+        ledgers->LogSystemGift(system);
+    GameInfo()->IncreaseReferralReward(invite);
+    if (invite != 0)
+        ledgers->LogInviteReward(invite);
+    cSingleton<cGameInfoManager>::Instance()->Save();
+}
+
+void HandleCheckInfoReply(const cJsonObject& reply, const cBasicString& salt)
+{
+    const auto checksum = reply.GetString("info");
+    const auto system = reply.GetInt("system");
+    const auto invite = reply.GetInt("invite");
+    const auto wantsLog = reply.GetBool("log");
+    if (!checksum || !system || !invite || !wantsLog)
+        return;
+
+    if (*wantsLog)
+        PushCommand<cSendLogCommand>();
+    const bool isGenuine = *checksum == cCheckInfoCommand::Checksum(salt, *system, *invite);
+    GrantRewards(isGenuine ? *system : 0, isGenuine ? *invite : 0);
+}
+
+cBasicString ListPurchases(const cPurchaseLogManager& ledgers)
+{
+    cBasicString list;
+    for (const auto& log : ledgers.FindAllPurchaseLog())
+    {
+        list += MakeFormatString("%s:%s:%s:%lld:%d:%d:%d:%d,", log->GetTransactionID(), log->GetVerifyTime(),
+                                 log->GetProductID(), log->GetValue(), log->GetState(), log->GetErrorCode(),
+                                 log->GetIsInvite(), log->GetGain());
+    }
+    return list;
+}
+
+template <class Logs>
+cBasicString ListGrants(const Logs& logs)
+{
+    cBasicString list;
+    for (const auto& log : logs)
+        list += MakeFormatString("%d:%s,", log->GetValue(), log->GetTime());
+    return list;
+}
+
+}
+
+cBasicString cCheckInfoCommand::GenerateSalt()
+{
+    cBasicString salt;
+    for (int i = 0; i < SALT_LENGTH; ++i)
+        salt += static_cast<char>(QVLib::RandomRange(FIRST_SALT_CHARACTER, LAST_SALT_CHARACTER));
+    return salt;
+}
+
+cBasicString cCheckInfoCommand::Checksum(const cBasicString& salt, int system, int invite)
+{
+    return MD5Digest(MakeFormatString("%s%s%08d%08d", Settings::ChecksumWord, salt, system, invite));
+}
+
+void cCheckInfoCommand::SendRequest()
+{
+    const cBasicString salt = GenerateSalt();
+    Post(CHECK_INFO_URL, MakeFormatString("code=%s&info=%s", GameInfo()->GetInviteCode(), salt),
+         [salt](const cJsonObject* reply) {
+             if (reply)
+                 HandleCheckInfoReply(*reply, salt);
+         });
+}
+
+void cInviteCodeCommand::SendRequest()
+{
+    Post(INVITE_CODE_URL, "", [](const cJsonObject* reply) {
+        if (const auto code = reply ? reply->GetString("code") : std::nullopt)
+        {
+            GameInfo()->SetInviteCode(*code);
+            cSingleton<cGameInfoManager>::Instance()->Save();
+        }
+    });
+}
+
+void cRequestServerTimeCommand::SendRequest() const
+{
+    Post(REQUEST_TIME_URL, "", [callback = _Callback](const cJsonObject* reply) {
+        const auto time = reply ? reply->GetInt("time") : std::nullopt;
+        if (callback)
+            callback(time.value_or(0), time.has_value());
+    });
+}
+
+void cSendLogCommand::Excute()
+{
+    const cPurchaseLogManager& ledgers = *cSingleton<cPurchaseLogManager>::Instance();
+    const cBasicString body = MakeFormatString(
+        "code=%s&transaction=%s&system=%s&invite=%s", GameInfo()->GetInviteCode(), ListPurchases(ledgers),
+        ListGrants(ledgers.FindAllSystemGiftLog()), ListGrants(ledgers.FindAllInviteRewardLog()));
+    Post(SEND_LOG_RECEIPT_URL, body, nullptr);
+}

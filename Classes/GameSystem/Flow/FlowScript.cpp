@@ -1,0 +1,173 @@
+#include "Classes/GameSystem/Flow/FlowScript.h"
+
+#include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
+#include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/FlowManager.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/Data/WeaponManager.h"
+#include "Classes/GameSystem/Flow/FlowControlSystem.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/Script/Lunar.h"
+
+using QVLib::cBasicString;
+using QVLib::cSingleton;
+
+namespace
+{
+
+cGameSystem& Game()
+{
+    return *cSingleton<cGameSystem>::Instance();
+}
+
+cBattleSystem& RequireBattle(cScriptCall& call)
+{
+    if (!Game().GetBattleSystem())
+        call.Fail("Not in battle state.");
+    return *Game().GetBattleSystem();
+}
+
+/// 0 when every weapon is held.
+unsigned FindLatestFreeWeaponID()
+{
+    unsigned latest = 0;
+    for (const auto& weapon : cSingleton<cWeaponManager>::Instance()->FindUnequippedWeapon())
+        latest = std::max(latest, weapon->GetWeaponID());
+    return latest;
+}
+
+/// The Lua class "cFlow". The methods that reach into the menus do nothing outside the main-menu state.
+class cFlowScript
+{
+public:
+    static constexpr char className[] = "cFlow";
+    static const sScriptMethod<cFlowScript> methods[];
+
+    explicit cFlowScript(lua_State*) {}
+
+private:
+    template <void (cFlowControlSystem::*Setter)(engine::LuaFunction)>
+    int SetHook(cScriptCall& call)
+    {
+        std::invoke(Setter, cSingleton<cFlowControlSystem>::Instance(), call.Argument<sScriptFunction>().Reference);
+        return 0;
+    }
+
+    int GoStoryState(cScriptCall& call)
+    {
+        call.Arguments<>();
+        Game().GoStoryState();
+        return 0;
+    }
+
+    int GoTitleState(cScriptCall& call)
+    {
+        call.Arguments<>();
+        Game().GoTitleState();
+        return 0;
+    }
+
+    int GoBattleState(cScriptCall& call)
+    {
+        const auto [levelID, resume] = call.Arguments<unsigned, bool>();
+        Game().GoBattleState(levelID, resume);
+        return 0;
+    }
+
+    int MarkFlowTag(cScriptCall& call)
+    {
+        if (!cSingleton<cFlowManager>::Instance()->MarkTag(call.Argument<cBasicString>()))
+            call.Fail("Fail to mark tag.");
+        return 0;
+    }
+
+    int GetFlowTagCount(cScriptCall& call)
+    {
+        const auto flow = cSingleton<cFlowManager>::Instance()->FindFlow(call.Argument<cBasicString>());
+        return call.Return(flow ? flow->GetCount() : 0);
+    }
+
+    int GetBattleLevel(cScriptCall& call)
+    {
+        call.Arguments<>();
+        return call.Return(RequireBattle(call).GetLevelID());
+    }
+
+    int IsLevelClear(cScriptCall& call)
+    {
+        const auto level = cSingleton<cLevelManager>::Instance()->FindLevel(call.Argument<unsigned>());
+        if (!level)
+            call.Fail("Invalid Level.");
+        return call.Return(level->IsClear());
+    }
+
+    int FindDeadCharacter(cScriptCall& call)
+    {
+        call.Arguments<>();
+        for (const auto& character : cSingleton<cCharacterManager>::Instance()->FindAllCharacters())
+            if (character->GetIsDead())
+                return call.Return(character->GetCharacterID());
+        return call.Return(0);
+    }
+
+    int ShowBattleSetupHelp(cScriptCall& call)
+    {
+        const auto onClosed = call.Argument<sScriptFunction>();
+        if (const auto setup = RequireBattle(call).GetBattleSetupManager())
+            setup->ShowBattleSetupHelp(onClosed);
+        return 0;
+    }
+
+    int LogAnalysisEvent(cScriptCall& call)
+    {
+        GetAnalyzer()->LogEvent(call.Argument<cBasicString>());
+        return 0;
+    }
+
+    int GetRecentMysteryWeaponID(cScriptCall& call)
+    {
+        call.Arguments<>();
+        return Game().GetMainMenuSystem() ? call.Return(FindLatestFreeWeaponID()) : 0;
+    }
+
+    int RestoreAllCharacters(cScriptCall& call)
+    {
+        call.Arguments<>();
+        cSingleton<cCharacterManager>::Instance()->RestoreAllCharacters();
+        return 0;
+    }
+};
+
+const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
+    {"OnGameLoaded", &cFlowScript::SetHook<&cFlowControlSystem::SetOnGameLoadedHandle>},
+    {"OnStoryEnded", &cFlowScript::SetHook<&cFlowControlSystem::SetOnStoryEndedHandle>},
+    {"OnShowMainMenu", &cFlowScript::SetHook<&cFlowControlSystem::SetOnShowMainMenuHandle>},
+    {"OnBattleSetup", &cFlowScript::SetHook<&cFlowControlSystem::SetOnBattleSetupHandle>},
+    {"OnBattleStarted", &cFlowScript::SetHook<&cFlowControlSystem::SetOnBattleStartedHandle>},
+    {"OnBattleEnded", &cFlowScript::SetHook<&cFlowControlSystem::SetOnBattleEndedHandle>},
+    {"OnMysteryFinished", &cFlowScript::SetHook<&cFlowControlSystem::SetOnMysteryFinishedHandle>},
+    {"OnTavernFinished", &cFlowScript::SetHook<&cFlowControlSystem::SetOnTavernFinishedHandle>},
+    {"GoStoryState", &cFlowScript::GoStoryState},
+    {"GoTitleState", &cFlowScript::GoTitleState},
+    {"GoBattleState", &cFlowScript::GoBattleState},
+    {"MarkFlowTag", &cFlowScript::MarkFlowTag},
+    {"GetFlowTagCount", &cFlowScript::GetFlowTagCount},
+    {"GetBattleLevel", &cFlowScript::GetBattleLevel},
+    {"IsLevelClear", &cFlowScript::IsLevelClear},
+    {"FindDeadCharacter", &cFlowScript::FindDeadCharacter},
+    {"ShowBattleSetupHelp", &cFlowScript::ShowBattleSetupHelp},
+    {"LogAnalysisEvent", &cFlowScript::LogAnalysisEvent},
+    {"GetRecentMysteryWeaponID", &cFlowScript::GetRecentMysteryWeaponID},
+    {"RestoreAllCharacters", &cFlowScript::RestoreAllCharacters},
+    {},
+};
+
+}
+
+cFlowScriptLauncher::cFlowScriptLauncher(const cBasicString& path)
+{
+    Lunar<cFlowScript>::Register(GetLuaState());
+    LoadScriptFile(path);
+}

@@ -1,0 +1,176 @@
+#include "Classes/GameSystem/States/LoadingState.h"
+
+#include "Classes/Command/CommandCenter.h"
+#include "Classes/Command/ServerCommands.h"
+#include "Classes/Data/Character.h"
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/CreateCharacterInfo.h"
+#include "Classes/Data/Data.h"
+#include "Classes/Data/FlowManager.h"
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/Data/LoginRewardDataManager.h"
+#include "Classes/Data/SkillManager.h"
+#include "Classes/Data/StatisticManager.h"
+#include "Classes/Data/WeaponManager.h"
+#include "Classes/GameSystem/Flow/FlowControlSystem.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/GameSystem/States/ScreenState.h"
+#include "Classes/GameSystem/Store/Store.h"
+#include "Classes/Misc/Timer/Timer.h"
+#include "Engine/Scene/MessageBox.h"
+#include "Generated/Settings.h"
+
+using QVLib::cSingleton;
+
+namespace
+{
+
+constexpr char DATA_FOLDER[] = "Data";
+constexpr char GAME_DATABASE[] = "zem";
+constexpr char SAVE_DATABASE[] = "data";
+
+constexpr unsigned MAIN_CHARACTER_CLASS_ID = 11;
+constexpr unsigned MAIN_CHARACTER_WEAPON_DATA_ID = 1010;
+
+void PushStep(std::function<void()> step)
+{
+    cSingleton<cGameSystem>::Instance()->PushLoadingStep(std::move(step), 1);
+}
+
+/// Nothing may run on a data model that is half open: a later step could write over the player's save.
+void StopStartUp(const QVLib::cBasicString& reason)
+{
+    cSingleton<cGameSystem>::Instance()->CancelLoading();
+    engine::showMessageBox("Error", reason);
+}
+
+QVLib::cBasicString DatabaseFile(const QVLib::cBasicString& folder, const char* name)
+{
+    return (folder.ends_with('/') ? folder : folder + '/') + name + ".dat";
+}
+
+std::shared_ptr<cCharacter> AddMainCharacter()
+{
+    const auto weapon = cSingleton<cWeaponManager>::Instance()->AddWeapon(
+        {MAIN_CHARACTER_WEAPON_DATA_ID, eWeaponType::Common, ePartyType::Player, /*isOwned=*/true});
+    if (!weapon)
+        return nullptr;
+    const QVLib::cBasicString name = cLanguageManager::Instance()->GetMainCharacterNameKey();
+    return cSingleton<cCharacterManager>::Instance()->AddCharacter(
+        {MAIN_CHARACTER_CLASS_ID, name, "", eRank::SSR, weapon->GetWeaponID(), MAIN_CHARACTER_TAG});
+}
+
+void ProvideMainCharacter()
+{
+    const auto gameInfo = cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+    if (gameInfo->GetMainCharacterID() != 0)
+        return;
+
+    const auto character = AddMainCharacter();
+    if (!character)
+        return StopStartUp("The main character cannot be created.");
+    character->SetIsFavorite(true);
+    gameInfo->SetMainCharacterID(character->GetCharacterID());
+    cSingleton<cGameSystem>::Instance()->Save();
+}
+
+void GoOnAfterLoading()
+{
+    if (const auto level = cSingleton<cLevelManager>::Instance()->FindStartedLevel())
+        return cSingleton<cGameSystem>::Instance()->GoBattleState(level->GetLevelID(), /*resume=*/true);
+    cSingleton<cFlowControlSystem>::Instance()->NotifyOnGameLoaded(
+        [] { cSingleton<cGameSystem>::Instance()->GoTitleState(); });
+}
+
+}
+
+void cLoadingState::Enter()
+{
+    ShowInNewScene();
+    cTimer::Once([this] {
+        SetUpLanguage();
+        SetUpDataModel();
+        LoadDataModel();
+        SetUpStore();
+        CreateInitialCharacter();
+        SetUpFlowControlSystem();
+        HandlerReferral();
+        cSingleton<cGameSystem>::Instance()->RunLoading(GoOnAfterLoading, /*showTips=*/false);
+    });
+}
+
+void cLoadingState::Exit()
+{
+    cSingleton<cGameSystem>::Instance()->HideLoadingUI();
+}
+
+void cLoadingState::SetUpAnalyzer()
+{
+    PushStep([] { GetAnalyzer()->Login(); });
+}
+
+void cLoadingState::SetUpLanguage()
+{
+    PushStep([] { cLanguageManager::Instance()->SetUp(); });
+}
+
+void cLoadingState::SetUpDataModel()
+{
+    PushStep([this] {
+        _DocumentPath = cSingleton<cGameSystem>::Instance()->SetUpDocumentPath(DATA_FOLDER);
+        if (_DocumentPath.empty())
+            StopStartUp("The folder for the saved game cannot be prepared.");
+    });
+    PushStep([this] {
+        if (!cData::Instance()->SetUp(_DocumentPath, GAME_DATABASE, Settings::DatabasePassPhrase))
+            StopStartUp("The game data cannot be opened:\n" + DatabaseFile(_DocumentPath, GAME_DATABASE));
+    });
+    PushStep([this] {
+        if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") ||
+            !cSingleton<cGameInfoManager>::Instance()->GetGameInfo())
+            StopStartUp("The saved game is damaged, belongs to another build or cannot be written. "
+                        "It has been left as it was:\n" +
+                        DatabaseFile(_DocumentPath, SAVE_DATABASE));
+    });
+}
+
+void cLoadingState::LoadDataModel()
+{
+    PushStep([] { cSingleton<cFlowManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cLevelManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cStatisticManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cClassDataManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cSkillManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cWeaponManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cCharacterManager>::Instance()->Load(); });
+    PushStep([] { cSingleton<cLoginRewardDataManager>::Instance()->SetUp(); });
+}
+
+void cLoadingState::SetUpStore()
+{
+    PushStep([] { GetStore()->ConnectStore(); });
+}
+
+void cLoadingState::CreateInitialCharacter()
+{
+    PushStep(ProvideMainCharacter);
+}
+
+void cLoadingState::SetUpFlowControlSystem()
+{
+    PushStep([] { cSingleton<cFlowControlSystem>::Instance()->SetUp(); });
+}
+
+void cLoadingState::HandlerReferral()
+{
+    PushStep([] {
+        if (cSingleton<cGameInfoManager>::Instance()->GetGameInfo()->GetInviteCode().empty())
+            PushCommand<cInviteCodeCommand>();
+        else
+            PushCommand<cCheckInfoCommand>();
+    });
+}

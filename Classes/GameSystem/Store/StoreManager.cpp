@@ -1,0 +1,37 @@
+#include "Classes/GameSystem/Store/StoreManager.h"
+
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Library/QVLib/Singleton.h"
+
+using QVLib::cSingleton;
+
+bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID,
+                        bool isInvitePurchase, int bonus)
+{
+    const auto product = FindProduct(productID);
+    const auto gameInfo = cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+    if (!product || !gameInfo)
+        return false;
+
+    _IsInviting = !gameInfo->GetClaimingCode().empty();
+    const bool claimsReferral = _IsInviting && isInvitePurchase;
+    if (claimsReferral)
+        gameInfo->SetIsReferralClaimed(true);
+    gameInfo->SetClaimingCode("");
+
+    const bool isFirstPurchase = gameInfo->GetPurchaseMoney() <= 0;
+    if (isFirstPurchase)
+        GetAnalyzer()->LogEvent(ANALYSIS_IAP_INVITE_PURCHASED, {{"invite", isInvitePurchase ? "YES" : "NO"}});
+
+    gameInfo->ModifyMoney(product->GetAmount() + bonus);
+    cSingleton<cPurchaseLogManager>::Instance()->LogValue(transactionID,
+                                                          product->GetAmount() + (claimsReferral ? bonus : 0));
+    gameInfo->IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
+    cSingleton<cGameInfoManager>::Instance()->Save();
+
+    GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
+    GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Classes/GameSystem/Store/Store.h"
+
+/// What every platform's store has in common: crediting a purchase.
+class cStoreManager : public IStore
+{
+public:
+    /// Whether the last payment found an invite code waiting to be claimed.
+    bool GetIsInviting() const { return _IsInviting; }
+
+    /// Credits and saves the pack with its bonus. An unknown product changes nothing.
+    bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
+             int bonus);
+
+    /// The name of a transaction in the analytics.
+    virtual QVLib::cBasicString HashTransactionID(const QVLib::cBasicString& transactionID) const
+    {
+        return transactionID;
+    }
+
+private:
+    bool _IsInviting = false;
+};
