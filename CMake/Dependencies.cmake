@@ -19,6 +19,8 @@ tarvo_system_library(media SDL2_image SDL2_ttf SDL2_mixer)
 tarvo_system_library(gles glesv2)
 tarvo_system_library(curl libcurl)
 tarvo_system_library(httplib cpp-httplib)
+# These decide the layout of its classes, so they must be those that the library was built with.
+target_compile_options(system::httplib INTERFACE ${httplib_CFLAGS_OTHER})
 tarvo_system_library(zlib zlib)
 
 find_package(Java REQUIRED COMPONENTS Development)

@@ -8,6 +8,8 @@ struct PixelSize
 {
     int width;
     int height;
+
+    friend bool operator==(PixelSize, PixelSize) = default;
 };
 
 inline constexpr PixelSize defaultWindowSize{1136, 768};

@@ -73,6 +73,13 @@ Window::Window(PixelSize size, Kind kind) : _window(nullptr, SDL_DestroyWindow),
     setIcon(_window.get());
 }
 
+Window::~Window()
+{
+    _context.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void Window::present()
 {
     SDL_GL_SwapWindow(_window.get());

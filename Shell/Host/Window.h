@@ -21,6 +21,7 @@ public:
 
     /// Throws std::runtime_error when there is no display or no GL.
     Window(PixelSize size, Kind kind);
+    ~Window();
 
     void present();
 

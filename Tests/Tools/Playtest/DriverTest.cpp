@@ -1,0 +1,129 @@
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Widget/ControlButton.h"
+#include "Engine/Widget/TextField.h"
+#include "Library/QVLib/Random.h"
+#include "Shell/Host/Host.h"
+#include "Tests/Support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+class Driver : public cGameTest
+{
+protected:
+    template <class Kind, class... Arguments>
+    static Kind* add(Arguments... arguments)
+    {
+        Kind* node = make<Kind>(arguments...);
+        director().runningScene()->addChild(node);
+        return node;
+    }
+
+    ControlButton* addButton(const std::string& title, Point position)
+    {
+        auto* button = add<ControlButton>();
+        button->setContentSize({120, 64});
+        button->setPosition(position);
+        button->setTitle(title);
+        button->addHandler(ControlEvent::TouchUpInside, [this, title](ControlButton&, ControlEvent) { taps.push_back(title); });
+        return button;
+    }
+
+    std::vector<std::string> taps;
+};
+
+}
+
+TEST_F(Driver, TapsByEveryKindOfName)
+{
+    _Options.size = {1280, 720};
+    auto& game = StartEngine();
+    addButton("One", {200, 200})->setName("_First");
+    addButton("Two", {400, 300})->setSelector("OnSecond");
+    addButton("Three", {600, 400})->setTag(3);
+
+    for (const char* target : {"_First", "OnSecond", "#3", "Two", "ControlButton", "Scene > ControlButton[0]"})
+        game.tap(target);
+    EXPECT_THAT(taps, ElementsAre("One", "Two", "Three", "Two", "Three", "One"));
+    EXPECT_FALSE(screen::shows("_First > Two"));
+}
+
+TEST_F(Driver, ATapThatAPlayerCouldNotMakeFails)
+{
+    auto& game = StartEngine();
+    addButton("Covered", {200, 200});
+    addButton("Cover", {200, 200});
+    addButton("Hidden", {400, 200})->setVisible(false);
+    addButton("Disabled", {600, 200})->setEnabled(false);
+    addButton("Outside", {-200, 200});
+
+    for (const char* target : {"Covered", "Hidden", "Disabled", "Outside", "Absent"})
+        EXPECT_THROW(game.tap(target), playtest::Failure) << target;
+    EXPECT_THAT(taps, ElementsAre("Cover"));
+}
+
+TEST_F(Driver, GoingToTheBackgroundCancelsTheTouch)
+{
+    auto& game = StartEngine();
+    addButton("Held", {200, 200});
+    game.press({200, 200});
+    game.host().enterBackground();
+    game.host().enterForeground();
+    game.release({200, 200});
+    EXPECT_THAT(taps, ElementsAre());
+}
+
+TEST_F(Driver, TypesIntoTheFieldThatHasTheKeyboard)
+{
+    auto& game = StartEngine();
+    auto* field = add<TextField>();
+    field->attachKeyboard();
+    game.type("a中é\bb\nc");
+    EXPECT_EQ(field->input(), "a中b");
+}
+
+TEST_F(Driver, RawKeysAndMissingFilesAreProblems)
+{
+    auto& game = StartEngine();
+    Sprite::load("absent.png");
+    add<Label>("HP");
+    Label* key = add<Label>("SYSTEM_OK");
+    game.wait(0.1f);
+    key->removeFromParent();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("absent.png"), HasSubstr("SYSTEM_OK")));
+}
+
+TEST_F(Driver, PicturesAreUprightAndSurviveSaving)
+{
+    constexpr Color red{255, 0, 0};
+    _Options.size = {568, 384};
+    auto& game = StartEngine();
+    add<ColorLayer>(red, Size{100, 50});
+    game.savePicture(_DataFolder.PathOf("picture.png"));
+
+    const auto picture = playtest::Picture::load(_DataFolder.PathOf("picture.png"));
+    EXPECT_EQ(picture.at(99, 334), red);
+    EXPECT_EQ(picture.at(99, 333), Black);
+    EXPECT_EQ(picture.at(100, 334), Black);
+}
+
+TEST_F(Driver, RunsWithTheSameSeedAgreeAndShareTheirDataFolder)
+{
+    const auto fingerprint = [](playtest::Driver& game) {
+        return std::to_string(QVLib::GetRandomState()) + " " + std::to_string(clock::now().count()) + " " + std::to_string(game.frameCount());
+    };
+    RunGameAndKill([&](playtest::Driver& game) { _DataFolder.Write("first", fingerprint(game)); });
+    RunGame([&](playtest::Driver&) { EXPECT_TRUE(_DataFolder.Has("Data/data.dat")); });
+
+    std::filesystem::remove_all(_DataFolder.PathOf("Data"));
+    RunGame([&](playtest::Driver& game) { EXPECT_EQ(fingerprint(game), _DataFolder.Read("first")); });
+}
