@@ -16,7 +16,7 @@ namespace
 
 constexpr std::int16_t toneLevel = 16000;
 constexpr std::uint32_t sampleRate = 44100;
-constexpr std::size_t toneSamples = sampleRate / 4;
+constexpr std::size_t toneSamples = sampleRate / 5;
 
 template <class Integer>
 std::string bytesOf(Integer value)
@@ -32,8 +32,10 @@ std::string steadyTone()
     std::string samples;
     for (std::size_t index = 0; index < toneSamples; ++index)
         samples += bytesOf(toneLevel);
-    const std::string format = bytesOf<U16>(1) + bytesOf<U16>(1) + bytesOf(sampleRate) + bytesOf(sampleRate * 2) + bytesOf<U16>(2) + bytesOf<U16>(16);
-    const std::string body = "WAVEfmt " + bytesOf<U32>(format.size()) + format + "data" + bytesOf<U32>(samples.size()) + samples;
+    const std::string format = bytesOf<U16>(1) + bytesOf<U16>(1) + bytesOf(sampleRate) + bytesOf(sampleRate * 2) +
+                               bytesOf<U16>(2) + bytesOf<U16>(16);
+    const std::string body =
+        "WAVEfmt " + bytesOf<U32>(format.size()) + format + "data" + bytesOf<U32>(samples.size()) + samples;
     return "RIFF" + bytesOf<U32>(body.size()) + body;
 }
 
