@@ -24,3 +24,9 @@ tarvo_floor(widgets Classes/Misc Classes/Command Classes/Script USES system::lua
 tarvo_floor(battle Classes/BattleSystem USES system::lua)
 tarvo_floor(screens Classes/MainMenuSystem Classes/Console USES system::lua)
 tarvo_floor(application Classes/GameSystem USES system::lua system::jni system::crypto)
+
+add_custom_target(include_rules
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/IncludeRules.cmake
+    COMMENT "Checking that includes run downwards"
+    VERBATIM)
+add_dependencies(game include_rules)

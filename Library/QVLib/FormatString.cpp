@@ -42,8 +42,11 @@ std::optional<sConversion> TakeConversion(std::string_view& format)
     std::string flagsAndField = "%";
     flagsAndField += TakeRun(format, Flags);
     flagsAndField += TakeRun(format, Digits, MaxFieldDigits);
-    flagsAndField += TakeRun(format, ".", 1);
-    flagsAndField += TakeRun(format, Digits, MaxFieldDigits);
+    if (format.starts_with('.'))
+    {
+        flagsAndField += TakeRun(format, ".", 1);
+        flagsAndField += TakeRun(format, Digits, MaxFieldDigits);
+    }
     TakeRun(format, LengthModifiers);
     if (format.empty())
     {

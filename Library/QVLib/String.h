@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <iomanip>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -140,7 +141,7 @@ public:
     friend bool operator==(const Self& left, const C* right) { return left.compare(right) == 0; }
 
     /// Lets a test framework show the string as a text, and not as a list of characters.
-    friend void PrintTo(const Self& text, auto* stream) { *stream << '"' << text.c_str() << '"'; }
+    friend void PrintTo(const Self& text, std::ostream* stream) { *stream << std::quoted(text.c_str()); }
 
 private:
     static constexpr Size MaxLength = 4'294'967'279;

@@ -20,6 +20,13 @@ cDataModelHeader ReadHeader(const cBasicString& pathStem, const cBasicString& he
     return cDataModelHeader(isInFile ? pathStem + HeaderExtension : headerText, isInFile, schema, !passPhrase.empty());
 }
 
+/// Reads every page: a file that has lost only its tail would otherwise open, with some tables seemingly empty.
+bool IsIntact(const Connection& connection, const cBasicString& schema)
+{
+    return Select(connection, MakeFormatString("PRAGMA `%s`.quick_check", schema),
+                  [](int, char** findings, char**) { return cBasicString(findings[0]) == "ok"; });
+}
+
 /// Removes the rows that were inserted but never saved.
 void CleanUpDatabase(const Connection& connection, const cBasicString& schema, const cBasicString& tableName)
 {
@@ -156,7 +163,7 @@ bool cDataModel::DetachDataModel(const cBasicString& schema)
 bool cDataModel::UpgradeDatabase(const Connection& connection, const cBasicString& schema,
                                  const cDataModelHeader& header)
 {
-    if (schema.empty() || !Execute(connection, "BEGIN"))
+    if (schema.empty() || !IsIntact(connection, schema) || !Execute(connection, "BEGIN"))
     {
         return false;
     }

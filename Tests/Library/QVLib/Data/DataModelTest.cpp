@@ -1,0 +1,250 @@
+#include "Library/QVLib/Data/DataModel.h"
+
+#include "Library/QVLib/Data/Record.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+using namespace QVLib;
+using namespace QVLib::QVData;
+using testing::ElementsAre;
+
+namespace
+{
+
+constexpr char PassPhrase[] = "it's a secret";
+
+/// Maps the table of the save that these tests write.
+struct sItemSOMapper : sStorageObjectMapper
+{
+    sItemSOMapper() : sStorageObjectMapper("`data`.`item`", {Text("Name"), Integer("Count"), Real("Weight")}) {}
+};
+
+/// A row of that table.
+class cItemSO : public cRecord<sItemSOMapper>
+{
+public:
+    using cRecord::cRecord;
+    QV_COLUMN(cBasicString, Name);
+    QV_COLUMN(std::int64_t, Count);
+    QV_COLUMN(float, Weight);
+};
+
+std::string Model(const std::string& table, const std::vector<std::string>& upgrades = {})
+{
+    std::string xml = "<Model><Table name='" + table + "'>CREATE TABLE ###." + table +
+                      " (UID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, Ready INTEGER NOT NULL DEFAULT 0,"
+                      " Name TEXT DEFAULT 'new', Count INTEGER DEFAULT 1 CHECK (Count &gt;= 0), Weight REAL)"
+                      "</Table><Versions>";
+    for (const std::string& upgrade : upgrades)
+    {
+        xml += "<Version><![CDATA[" + upgrade + "]]></Version>";
+    }
+    return xml + "</Versions></Model>";
+}
+
+std::string Header(const std::string& models)
+{
+    return "<Models>" + models + "</Models>";
+}
+
+/// A keyed game database with a save attached to it, in a temporary folder.
+class DataModel : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Reopen()); }
+
+    bool Reopen(const std::string& saveHeader = Header(Model("item")), const char* passPhrase = PassPhrase)
+    {
+        _Model.Shutdown();
+        _Folder.Write("data.info", saveHeader);
+        return _Model.SetUp(_Folder.GetPath().string(), "game", Header(Model("rule")), passPhrase) &&
+               _Model.AttachDataModel("data", "");
+    }
+
+    std::shared_ptr<cItemSO> Create(const char* name)
+    {
+        const auto item = _Model.CreateStorageObject<cItemSO>();
+        item->SetName(name);
+        return item;
+    }
+
+    std::vector<std::string> NamesAfterRestart()
+    {
+        EXPECT_TRUE(Reopen());
+        std::vector<std::string> names;
+        for (const auto& item : _Model.Fetch<cItemSO>())
+        {
+            names.push_back(item->GetName());
+        }
+        return names;
+    }
+
+    Connection OpenSaveDirectly()
+    {
+        const Connection connection = OpenDatabase(_Folder.PathOf("data.dat"));
+        EXPECT_TRUE(sqlite3_key(connection, PassPhrase));
+        return connection;
+    }
+
+    std::string ReadBothFiles() const { return _Folder.Read("game.dat") + _Folder.Read("data.dat"); }
+
+    cTemporaryFolder _Folder;
+    cDataModel _Model;
+};
+
+}
+
+TEST_F(DataModel, SavedValuesOfEveryTypeSurviveARestart)
+{
+    const auto item = Create("O'Hara's \"sword\"");
+    EXPECT_EQ(item->GetCount(), 1);
+    item->SetCount(5'000'000'000);
+    item->SetWeight(0.1f);
+    ASSERT_TRUE(_Model.Save());
+
+    ASSERT_TRUE(Reopen());
+    EXPECT_FALSE(item->IsAlive());
+    const auto found = _Model.InternalFetch<cItemSO>("`Name` = " + Quote(item->GetName()));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetCount(), 5'000'000'000);
+    EXPECT_EQ(found.front()->GetWeight(), 0.1f);
+}
+
+TEST_F(DataModel, ANumberKeepsTheTypeOfItsColumn)
+{
+    const auto item = Create("a");
+    item->Set("Weight", 2);
+    EXPECT_EQ(item->GetWeight(), 2.0f);
+}
+
+TEST_F(DataModel, ARowHasOneLiveRecordFromItsFirstSaveToItsDeletion)
+{
+    const auto item = Create("a");
+    EXPECT_TRUE(_Model.Fetch<cItemSO>().empty());
+    ASSERT_TRUE(_Model.Save());
+
+    item->SetName("unsaved");
+    item->MarkZombie();
+    EXPECT_THAT(_Model.Fetch<cItemSO>(), ElementsAre(item));
+    EXPECT_EQ(item->GetName(), "unsaved");
+
+    ASSERT_TRUE(_Model.Save());
+    EXPECT_TRUE(_Model.Fetch<cItemSO>().empty());
+    Create("b");
+    ASSERT_TRUE(_Model.Save());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("b"));
+}
+
+TEST_F(DataModel, SavingOneRecordLeavesTheOthersWhoseRowsGoAtTheNextStart)
+{
+    const auto unsaved = Create("unsaved");
+    ASSERT_TRUE(_Model.Save(Create("saved")));
+    EXPECT_TRUE(unsaved->IsDirty());
+
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("saved"));
+    const Connection save = OpenSaveDirectly();
+    cStatement count;
+    count.Prepare(save, "SELECT COUNT(*) FROM item");
+    EXPECT_EQ(count.QueryInteger(), 1);
+}
+
+TEST_F(DataModel, ARowThatFailsStaysDirtyAndDoesNotUndoTheOthers)
+{
+    const auto bad = Create("bad");
+    bad->SetCount(-1);
+    Create("good");
+    EXPECT_FALSE(_Model.Save());
+    EXPECT_TRUE(bad->IsDirty());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("good"));
+}
+
+TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
+{
+    const auto changed = Create("old");
+    const auto removed = Create("removed");
+    ASSERT_TRUE(_Model.Save());
+    changed->SetName("changed");
+    removed->MarkZombie();
+
+    const Connection reader = OpenSaveDirectly();
+    ASSERT_TRUE(Execute(reader, "BEGIN; SELECT * FROM item"));
+    EXPECT_FALSE(_Model.Save());
+    ASSERT_TRUE(Execute(reader, "END"));
+
+    EXPECT_TRUE(_Model.Save());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("changed"));
+}
+
+TEST_F(DataModel, EachUpgradeScriptRunsOnce)
+{
+    Create("a");
+    ASSERT_TRUE(_Model.Save());
+    const std::string first = "UPDATE ###.item SET Name = Name || '1'";
+    const std::string second = "UPDATE ###.item SET Name = Name || '2'";
+
+    ASSERT_TRUE(Reopen(Header(Model("item", {first}))));
+    ASSERT_TRUE(Reopen(Header(Model("item", {first, second}))));
+    ASSERT_TRUE(Reopen(Header(Model("item", {first, second}))));
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("a12"));
+}
+
+TEST_F(DataModel, AnUpgradeWhoseCommitFailsIsAFailure)
+{
+    const Connection reader = OpenSaveDirectly();
+    ASSERT_TRUE(Execute(reader, "BEGIN; SELECT * FROM item"));
+    EXPECT_FALSE(Reopen(Header(Model("item") + Model("more"))));
+}
+
+TEST_F(DataModel, AWrongKeyABrokenHeaderOrAFailingUpgradeLeavesTheFilesAsTheyWere)
+{
+    Create("a");
+    ASSERT_TRUE(_Model.Save());
+    const std::string before = ReadBothFiles();
+
+    EXPECT_FALSE(Reopen(Header(Model("item")), "wrong"));
+    EXPECT_FALSE(Reopen(Header(Model("item")), ""));
+    EXPECT_FALSE(Reopen("<Models><Model>"));
+    EXPECT_FALSE(Reopen(Header(Model("more") + "<Model/>")));
+    EXPECT_FALSE(Reopen(Header(Model("more") + Model("item", {"DELETE FROM ###.item", "NONSENSE"}))));
+
+    EXPECT_TRUE(ReadBothFiles() == before);
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("a"));
+}
+
+TEST_F(DataModel, ATruncatedFileIsRefusedAndLeftAsItWas)
+{
+    _Model.Shutdown();
+    for (const char* name : {"game.dat", "data.dat"})
+    {
+        const std::string whole = _Folder.Read(name);
+        for (const std::size_t length : {std::size_t{100}, whole.size() / 2, whole.size() - 100})
+        {
+            _Folder.Write(name, whole.substr(0, length));
+            const std::string before = ReadBothFiles();
+            EXPECT_FALSE(Reopen()) << name << " cut at " << length;
+            EXPECT_TRUE(ReadBothFiles() == before);
+        }
+        _Model.Shutdown();
+        _Folder.Write(name, whole);
+    }
+}
+
+TEST_F(DataModel, TheSaveIsEncipheredAndOutlivesARebuiltGameDatabase)
+{
+    Create("treasure");
+    ASSERT_TRUE(_Model.Save());
+    EXPECT_THAT(ReadBothFiles(), testing::Not(testing::HasSubstr("SQLite format 3")));
+
+    _Model.Shutdown();
+    std::filesystem::remove(_Folder.PathOf("game.dat"));
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("treasure"));
+}
+
+TEST_F(DataModel, DetachingEndsTheRecordsOfThatSchema)
+{
+    const auto item = Create("a");
+    EXPECT_TRUE(_Model.DetachDataModel("data"));
+    EXPECT_FALSE(item->IsAlive());
+    EXPECT_EQ(_Model.CreateStorageObject<cItemSO>(), nullptr);
+}
