@@ -32,6 +32,7 @@ private:
 
     void advance(Run& run, float seconds);
     void dropFinished();
+    void setPaused(const Node* target, bool paused);
 
     std::vector<std::shared_ptr<Run>> _runs;
 };

@@ -41,6 +41,7 @@ private:
     using Registrations = std::vector<std::shared_ptr<Registration>>;
 
     Registrations candidatesAt(Point location) const;
+    std::shared_ptr<Registration> findRegistration(const TouchHandler& handler) const;
     std::shared_ptr<Contact> findContact(int id) const;
     void offer(Contact& contact, const std::shared_ptr<Registration>& candidate);
     void finish(const std::shared_ptr<Contact>& contact, void (TouchHandler::*notice)(const Touch&));

@@ -11,6 +11,9 @@ namespace engine
 struct DrawList;
 struct Quad;
 
+/// The same region of a texture, with sides that run backwards so that it is drawn mirrored.
+Rect mirrored(Rect region, bool horizontally, bool vertically);
+
 /// Collects a frame's draw list while the scene is walked. Positions are in the space of the node being drawn.
 class Canvas
 {

@@ -29,7 +29,7 @@ protected:
 
 private:
     bool hasCell(int column, int row) const;
-    void drawCell(Canvas& canvas, int column, int row) const;
+    void drawCell(Canvas& canvas, int column, int row, const Rect& visible) const;
 
     Ref<TileSet> _tileSet;
     Size _cellSize;

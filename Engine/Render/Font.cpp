@@ -1,0 +1,164 @@
+#include "Engine/Render/Font.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Immortal.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Mask.h"
+#include "Engine/Render/Utf8.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace engine
+{
+
+/// One font file, opened at one size.
+class Face
+{
+public:
+    explicit Face(TTF_Font* font) : _font(font, TTF_CloseFont)
+    {
+        // Glyphs keep their true advances, so a line takes the same room at whatever scale it is drawn.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    }
+
+    bool has(char32_t code) const { return TTF_GlyphIsProvided32(_font.get(), code) != 0; }
+    int height() const { return TTF_FontHeight(_font.get()); }
+    int ascent() const { return TTF_FontAscent(_font.get()); }
+
+    int width(const std::string& text) const
+    {
+        int pixels = 0;
+        TTF_SizeUTF8(_font.get(), text.c_str(), &pixels, nullptr);
+        return pixels;
+    }
+
+    Mask render(const std::string& text) const
+    {
+        // A shaded surface has one byte for each pixel, which runs from background to foreground.
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            TTF_RenderUTF8_Shaded(_font.get(), text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+        if (!surface)
+            return {0, 0};
+        Mask mask(surface->w, surface->h);
+        for (std::ptrdiff_t y = 0; y < mask.height; ++y)
+        {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            std::copy_n(row, mask.width, mask.levels.begin() + y * mask.width);
+        }
+        return mask;
+    }
+
+private:
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font;
+};
+
+namespace
+{
+
+constexpr const char* DefaultFont = "Lato-Bold";
+constexpr const char* FallbackFont = "wqy-microhei";
+constexpr std::pair<std::string_view, const char*> StandIns[] = {
+    {"Arial", "Lato-Regular"}, {"Arial-BoldItalicMT", "Lato-BoldItalic"}, {"Marker Felt", "Vollkorn-Bold"}};
+
+/// SDL takes only whole point sizes; at this resolution a point is a quarter of a pixel.
+constexpr int PointsPerPixel = 4;
+constexpr unsigned Resolution = 72 / PointsPerPixel;
+/// Every open face holds a file, and resizing the window asks for ever new sizes.
+constexpr std::size_t MaxOpenFaces = 128;
+
+struct Faces
+{
+    Faces() { TTF_Init(); }
+
+    std::map<std::pair<std::string, int>, std::shared_ptr<Face>> open;
+};
+
+std::string findFontFile(const std::string& name)
+{
+    for (const char* ending : {".ttf", ".ttc", ".otf"})
+    {
+        if (std::string file = files::find("Fonts/" + name + ending); !file.empty())
+            return file;
+    }
+    return {};
+}
+
+std::shared_ptr<Face> openFace(const std::string& name, float size)
+{
+    auto& open = immortal<Faces>().open;
+    const int points = std::max(static_cast<int>(std::lround(size * PointsPerPixel)), PointsPerPixel);
+    if (const auto found = open.find({name, points}); found != open.end())
+        return found->second;
+    if (open.size() >= MaxOpenFaces)
+        open.clear();
+
+    const std::string file = findFontFile(name);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), points, Resolution, Resolution);
+    if (!font && (name == DefaultFont || name == FallbackFont))
+        logError("Missing font: " + name);
+    return open[{name, points}] = font ? std::make_shared<Face>(font) : nullptr;
+}
+
+std::string withStandIn(const std::string& name)
+{
+    for (const auto& [foreign, standIn] : StandIns)
+    {
+        if (name == foreign)
+            return standIn;
+    }
+    return name;
+}
+
+}
+
+Font::Font(const std::string& name, float size) : _size(size), _face(openFace(withStandIn(name), size))
+{
+    if (!_face)
+        _face = openFace(DefaultFont, size);
+}
+
+float Font::lineHeight() const
+{
+    return _face ? static_cast<float>(_face->height()) : _size;
+}
+
+float Font::width(std::string_view line) const
+{
+    int pixels = 0;
+    for (const Run& run : split(line))
+        pixels += run.face->width(run.text);
+    return static_cast<float>(pixels);
+}
+
+void Font::draw(std::string_view line, Mask& mask, int left, int top) const
+{
+    for (const Run& run : split(line))
+    {
+        const Mask shape = run.face->render(run.text);
+        mask.stamp(shape, left, top + _face->ascent() - run.face->ascent());
+        left += shape.width;
+    }
+}
+
+std::vector<Font::Run> Font::split(std::string_view line) const
+{
+    constexpr char32_t LastAscii = 0x7f;
+    std::vector<Run> runs;
+    while (_face && !line.empty())
+    {
+        const Character character = takeCharacter(line);
+        const bool isLacking = character.code > LastAscii && !_face->has(character.code);
+        const std::shared_ptr<Face> fallback = isLacking ? openFace(FallbackFont, _size) : nullptr;
+        const std::shared_ptr<Face>& face = fallback ? fallback : _face;
+        if (runs.empty() || runs.back().face != face)
+            runs.push_back({face, {}});
+        runs.back().text += character.bytes;
+    }
+    return runs;
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Face;
+struct Mask;
+
+/// A typeface at a size in pixels. The characters that it lacks come from a face that has Chinese and Japanese.
+class Font
+{
+public:
+    /// An unknown name gives the default typeface.
+    Font(const std::string& name, float size);
+
+    float lineHeight() const;
+    float width(std::string_view line) const;
+    /// Draws one line, whose top-left corner goes to the given place.
+    void draw(std::string_view line, Mask& mask, int left, int top) const;
+
+private:
+    /// A stretch of a line that is set in one face.
+    struct Run
+    {
+        std::shared_ptr<Face> face;
+        std::string text;
+    };
+
+    std::vector<Run> split(std::string_view line) const;
+
+    float _size;
+    /// Null only when even the default typeface is missing.
+    std::shared_ptr<Face> _face;
+};
+
+}
