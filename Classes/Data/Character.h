@@ -75,7 +75,7 @@ public:
     int GetTec() const { return GetAttribute(eAttrType::Tec); }
     int GetMag() const { return GetAttribute(eAttrType::Mag); }
     int GetMen() const { return GetAttribute(eAttrType::Men); }
-    void RefreshSta();
+    void RefreshSta() { RefreshAttribute(eAttrType::Sta); }
     void RefreshStr() { RefreshAttribute(eAttrType::Str); }
     void RefreshDef() { RefreshAttribute(eAttrType::Def); }
     void RefreshTec() { RefreshAttribute(eAttrType::Tec); }

@@ -19,6 +19,8 @@ void setLocale(const std::string& locale)
     const std::string code = locale.substr(0, locale.find_first_of("_-.@"));
     if (code.empty() || code == "en" || code == "C" || code == "POSIX")
         deviceLanguage = Language::English;
+    else if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK"))
+        deviceLanguage = Language::TraditionalChinese;
     else if (code == "zh")
         deviceLanguage = Language::Chinese;
     else if (code == "ja")

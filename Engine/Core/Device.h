@@ -10,6 +10,7 @@ enum class Language
 {
     English,
     Chinese,
+    TraditionalChinese,
     Japanese,
     Other
 };

@@ -1,0 +1,32 @@
+#include "Classes/Data/GameInfoManager.h"
+
+#include "Classes/Data/Data.h"
+#include "Engine/Audio/Audio.h"
+
+std::shared_ptr<cGameInfo> cGameInfoManager::GetGameInfo()
+{
+    if (_GameInfo)
+        return _GameInfo;
+
+    const auto rows = cData::Instance()->Fetch<cGameInfoSO>();
+    const auto row = rows.empty() ? cData::Instance()->CreateStorageObject<cGameInfoSO>() : rows.front();
+    if (!row)
+        return nullptr;
+
+    _GameInfo = std::make_shared<cGameInfo>(row);
+    engine::Audio::instance().setMusicVolume(_GameInfo->GetBGMVolume());
+    engine::Audio::instance().setEffectsVolume(_GameInfo->GetSFXVolume());
+    return _GameInfo;
+}
+
+int cGameInfoManager::GetTeamLevel()
+{
+    const auto gameInfo = GetGameInfo();
+    return gameInfo ? gameInfo->GetTeamLevel() : 0;
+}
+
+void cGameInfoManager::Save()
+{
+    if (_GameInfo)
+        cData::Instance()->Save(_GameInfo->GetRow());
+}

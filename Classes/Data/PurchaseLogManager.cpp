@@ -1,0 +1,136 @@
+#include "Classes/Data/PurchaseLogManager.h"
+
+#include "Classes/Data/Data.h"
+#include "Engine/Core/Clock.h"
+
+#include <ctime>
+
+using QVLib::cBasicString;
+
+namespace
+{
+
+void SaveStep(cPurchaseLog& log, ePurchaseState state)
+{
+    log.LogState(state);
+    cData::Instance()->Save(log.GetRow());
+}
+
+template <class Row>
+void LogGrant(int amount, const cBasicString& time)
+{
+    const auto row = cData::Instance()->CreateStorageObject<Row>();
+    if (!row)
+        return;
+
+    row->Set("Value", amount);
+    row->Set("Time", time);
+    cData::Instance()->Save(row);
+}
+
+template <class Log, class Row>
+QVLib::cVector<std::shared_ptr<const Log>> FetchLogs()
+{
+    QVLib::cVector<std::shared_ptr<const Log>> logs;
+    for (const auto& row : cData::Instance()->Fetch<Row>())
+        logs.push_back(std::make_shared<Log>(row));
+    return logs;
+}
+
+}
+
+void cPurchaseLogManager::LogTransaction(const cBasicString& transactionID, const cBasicString& productID)
+{
+    if (const auto log = FindPurchaseLog(transactionID))
+    {
+        log->LogVerifyTime(GetTimeString());
+        log->LogProductID(productID);
+        SaveStep(*log, ePurchaseState::Started);
+    }
+}
+
+void cPurchaseLogManager::LogVerified(const cBasicString& transactionID, int errorCode, bool isInvite, int gain)
+{
+    if (const auto log = FindPurchaseLog(transactionID))
+    {
+        log->LogVerified(errorCode, isInvite, gain);
+        SaveStep(*log, ePurchaseState::Verified);
+    }
+}
+
+void cPurchaseLogManager::LogValue(const cBasicString& transactionID, std::int64_t value)
+{
+    if (const auto log = FindPurchaseLog(transactionID))
+    {
+        log->LogValue(value);
+        SaveStep(*log, ePurchaseState::Credited);
+    }
+}
+
+void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
+{
+    if (const auto log = FindPurchaseLog(transactionID))
+        SaveStep(*log, ePurchaseState::Notified);
+}
+
+std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const
+{
+    const auto row = FindPurchaseLogStorage(transactionID);
+    return row ? std::make_shared<cPurchaseLog>(row) : nullptr;
+}
+
+std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::FindPurchaseLogStorage(const cBasicString& transactionID) const
+{
+    for (const auto& row : cData::Instance()->Fetch<cPurchaseLogSO>())
+    {
+        if (row->GetTransactionID() == transactionID)
+            return row;
+    }
+
+    const auto row = cData::Instance()->CreateStorageObject<cPurchaseLogSO>();
+    if (row)
+        row->SetTransactionID(transactionID);
+    return row;
+}
+
+QVLib::cVector<std::shared_ptr<const cPurchaseLog>> cPurchaseLogManager::FindAllPurchaseLog() const
+{
+    return FetchLogs<cPurchaseLog, cPurchaseLogSO>();
+}
+
+QVLib::cVector<std::shared_ptr<const cPurchaseLog>> cPurchaseLogManager::FindRetryPurchaseLog() const
+{
+    auto logs = FindAllPurchaseLog();
+    logs.remove_if([](const auto& log) { return log->GetState() >= ePurchaseState::Notified; });
+    return logs;
+}
+
+void cPurchaseLogManager::LogSystemGift(int amount)
+{
+    LogGrant<cSystemGiftLogSO>(amount, GetTimeString());
+}
+
+void cPurchaseLogManager::LogInviteReward(int amount)
+{
+    LogGrant<cInviteRewardLogSO>(amount, GetTimeString());
+}
+
+QVLib::cVector<std::shared_ptr<const cSystemGiftLog>> cPurchaseLogManager::FindAllSystemGiftLog() const
+{
+    return FetchLogs<cSystemGiftLog, cSystemGiftLogSO>();
+}
+
+QVLib::cVector<std::shared_ptr<const cInviteRewardLog>> cPurchaseLogManager::FindAllInviteRewardLog() const
+{
+    return FetchLogs<cInviteRewardLog, cInviteRewardLogSO>();
+}
+
+cBasicString cPurchaseLogManager::GetTimeString() const
+{
+    const auto now = static_cast<std::time_t>(engine::clock::seconds());
+    std::tm localTime{};
+    localtime_r(&now, &localTime);
+
+    char text[sizeof("YYYY-mm-dd_HH-MM-SS")];
+    return {text, std::strftime(text, sizeof(text), "%Y-%m-%d_%H-%M-%S", &localTime)};
+}
