@@ -17,6 +17,9 @@ set(floors
 # The root object and the command queue serve the whole game, so its .cpp files, though never its headers, may call them.
 set(game_services "^Classes/(GameSystem|Command)/")
 
+# The description of a battle's goal may name one of its units.
+set(unit_naming_file "Classes/Data/BattleRewardData.cpp")
+
 function(find_floor path result)
     set(height 0)
     foreach(floor IN LISTS floors)
@@ -36,6 +39,8 @@ function(check_includes file)
         string(REGEX REPLACE "^#include .([^\">]*).*" "\\1" header "${line}")
         find_floor(${header} floor)
         if(file MATCHES "^Classes/.*\\.cpp$" AND header MATCHES ${game_services})
+            continue()
+        elseif(file STREQUAL unit_naming_file AND header MATCHES "^Classes/BattleSystem/BattleCharacter")
             continue()
         elseif(floor GREATER own_floor)
             message(SEND_ERROR "${file}: the include of ${header} runs upwards")
