@@ -14,4 +14,7 @@ class Node;
 /// The root lives to the end of the frame unless it is kept. A bad file gives null and logs its name and line.
 Node* readLayout(const std::string& path, const LoaderLibrary& library, Size parentSize);
 
+/// How many points of the scene one point of a layout is: layouts are written for the HD resources.
+float layoutUnit();
+
 }

@@ -45,7 +45,7 @@ private:
     struct BoundTrack;
 
     void start(const LayoutTimeline& timeline);
-    void show(const std::string& timeline, float seconds);
+    void show(const std::string& timeline, float shownBefore, float seconds);
     void advanceTimeline(float seconds);
 
     std::shared_ptr<const LayoutDocument> _document;

@@ -74,7 +74,7 @@ public:
     engine::ControlHandler FindHandler(const std::string& selector) const;
 
 private:
-    static std::string Numbered(std::string pattern, int number);
+    static std::string Numbered(const std::string& pattern, int number);
     static void ReportWrongKind(const sCallSite& site);
 
     template <class T>

@@ -1,0 +1,100 @@
+#include "Engine/Widget/NineSlice.h"
+
+#include "Engine/Render/Canvas.h"
+#include "Engine/Render/Texture.h"
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+
+/// The four lines that divide one side into three bands.
+using Cuts = std::array<float, 4>;
+
+Cuts cut(float whole, float firstBorder, float lastBorder)
+{
+    return {0, firstBorder, whole - lastBorder, whole};
+}
+
+float shrinkToFit(float borders, float room)
+{
+    return borders > room && borders > 0 ? std::max(room, 0.0f) / borders : 1;
+}
+
+}
+
+NineSlice* NineSlice::load(std::string_view path)
+{
+    Texture* texture = Texture::load(path);
+    return texture ? make<NineSlice>(texture) : nullptr;
+}
+
+NineSlice::NineSlice(Texture* texture)
+{
+    setAnchor({0.5f, 0.5f});
+    setTexture(texture);
+}
+
+NineSlice::~NineSlice() = default;
+
+void NineSlice::setTexture(Texture* texture)
+{
+    _texture = texture;
+    setContentSize(imageSize());
+    setCapRect({});
+}
+
+Size NineSlice::imageSize() const
+{
+    return _texture ? _texture->size() : Size();
+}
+
+void NineSlice::setCapRect(const Rect& middle)
+{
+    const auto [width, height] = imageSize();
+    if (middle == Rect())
+        _insets = {width / 3, height / 3, width / 3, height / 3};
+    else
+        _insets = {middle.origin.x, middle.origin.y, width - middle.origin.x - middle.size.width,
+                   height - middle.origin.y - middle.size.height};
+}
+
+Insets NineSlice::drawnInsets() const
+{
+    // One factor for both directions keeps round corners round.
+    const float factor = std::min(shrinkToFit(_insets.left + _insets.right, contentSize().width),
+                                  shrinkToFit(_insets.top + _insets.bottom, contentSize().height));
+    return {_insets.left * factor, _insets.top * factor, _insets.right * factor, _insets.bottom * factor};
+}
+
+void NineSlice::draw(Canvas& canvas)
+{
+    if (!_texture)
+        return;
+    const Insets drawn = drawnInsets();
+    const Size size = contentSize();
+    const Cuts columns = cut(size.width, drawn.left, drawn.right);
+    const Cuts rows = cut(size.height, drawn.top, drawn.bottom);
+    const Cuts imageColumns = cut(imageSize().width, _insets.left, _insets.right);
+    const Cuts imageRows = cut(imageSize().height, _insets.top, _insets.bottom);
+
+    Paint paint;
+    paint.texture = _texture;
+    paint.color = {color().r, color().g, color().b, opacity()};
+    paint.blend = _blend;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row)
+    {
+        for (std::size_t column = 0; column + 1 < columns.size(); ++column)
+        {
+            const Size piece{columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+            const Size region{imageColumns[column + 1] - imageColumns[column], imageRows[row + 1] - imageRows[row]};
+            if (piece.width > 0 && piece.height > 0)
+                canvas.drawQuad({{columns[column], size.height - rows[row + 1]}, piece},
+                                {{imageColumns[column], imageRows[row]}, region}, paint);
+        }
+    }
+}
+
+}

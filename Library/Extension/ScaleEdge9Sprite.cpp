@@ -1,0 +1,38 @@
+#include "Library/Extension/ScaleEdge9Sprite.h"
+
+#include "Engine/Render/Texture.h"
+
+namespace
+{
+
+float GetEdgeScale(float room, float borders)
+{
+    return borders > 0 ? room / borders : 0;
+}
+
+}
+
+cScaleEdge9Sprite* cScaleEdge9Sprite::create(std::string_view path, const engine::Rect& capRect)
+{
+    engine::Texture* texture = engine::Texture::load(path);
+    if (!texture)
+        return nullptr;
+    auto* sprite = engine::make<cScaleEdge9Sprite>(texture);
+    sprite->setCapRect(capRect);
+    return sprite;
+}
+
+engine::Size cScaleEdge9Sprite::GetCenterContentSize() const
+{
+    const engine::Insets cut = insets();
+    return {imageSize().width - cut.left - cut.right, imageSize().height - cut.top - cut.bottom};
+}
+
+engine::Insets cScaleEdge9Sprite::drawnInsets() const
+{
+    const engine::Insets cut = insets();
+    const engine::Size center = GetCenterContentSize();
+    const float scaleX = GetEdgeScale(contentSize().width - center.width * _CenterScale.x, cut.left + cut.right);
+    const float scaleY = GetEdgeScale(contentSize().height - center.height * _CenterScale.y, cut.top + cut.bottom);
+    return {cut.left * scaleX, cut.top * scaleY, cut.right * scaleX, cut.bottom * scaleY};
+}
