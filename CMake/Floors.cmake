@@ -13,9 +13,10 @@ add_library(game SHARED)
 set_target_properties(game PROPERTIES OUTPUT_NAME tarvo)
 target_link_options(game PRIVATE LINKER:--no-undefined)
 
-# The engine's core and QVLib need no display, so the pack tool links them by themselves.
+# The engine's core, its layout format and QVLib need no display, so the pack tool links them by themselves.
 tarvo_floor(engine_core Engine/Core)
-tarvo_floor(engine Engine EXCLUDE /Engine/Core/
+tarvo_floor(layout_format Engine/Layout/Format)
+tarvo_floor(engine Engine EXCLUDE "/Engine/(Core|Layout/Format)/"
     USES system::sdl system::media system::gles system::curl system::zlib system::lua system::jni Threads::Threads)
 tarvo_floor(qvlib Library/QVLib EXCLUDE /QVLib/Gesture/ USES system::sqlcipher system::crypto)
 tarvo_floor(library Library/QVLib/Gesture Library/FTC Library/Extension)

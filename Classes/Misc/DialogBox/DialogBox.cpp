@@ -1,6 +1,7 @@
 #include "Classes/Misc/DialogBox/DialogBox.h"
 
 #include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/TextKeys.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Library/QVLib/Singleton.h"
 
@@ -31,15 +32,15 @@ std::shared_ptr<cDialogBox> cDialogBox::Create(const QVLib::cBasicString& text, 
 
 QVLib::cBasicString cDialogBox::GetButtonTitle(eDialogBoxButtonType type)
 {
-    auto& language = QVLib::cSingleton<cLanguageManager>::Instance();
+    const auto& language = QVLib::cSingleton<cLanguageManager>::Instance();
     switch (type)
     {
     case eDialogBoxButtonType::OK:
-        return language.GetText("SYSTEM_OK");
+        return language->GetText(SYSTEM_OK);
     case eDialogBoxButtonType::Cancel:
-        return language.GetText("SYSTEM_CANCEL");
+        return language->GetText(SYSTEM_CANCEL);
     case eDialogBoxButtonType::Back:
-        return language.GetText("SYSTEM_BACK");
+        return language->GetText(SYSTEM_BACK);
     default:
         return {};
     }

@@ -27,7 +27,7 @@ engine::ControlHandler cLayoutBinder::FindHandler(const std::string& selector) c
 
 std::string cLayoutBinder::Numbered(const std::string& pattern, int number)
 {
-    return QVLib::MakeFormatString(pattern.c_str(), number);
+    return QVLib::MakeFormatString(pattern, number);
 }
 
 void cLayoutBinder::ReportWrongKind(const sCallSite& site)

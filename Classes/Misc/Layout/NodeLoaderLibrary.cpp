@@ -16,7 +16,7 @@ constexpr auto THEME_FILE = "UI/CCB/Theme.ccbi";
 
 std::string Translate(const std::string& key)
 {
-    return QVLib::cSingleton<cLanguageManager>::Instance().GetText(key);
+    return QVLib::cSingleton<cLanguageManager>::Instance()->GetText(key);
 }
 
 }

@@ -10,13 +10,13 @@ void cSFXButton::RegisterNodeLibrary(const NodeLibraryPtr& library)
 
 void cSFXButton::SetSoundPath(engine::ControlEvent event, const QVLib::cBasicString& soundKey)
 {
-    _SoundKeys.insert({event, soundKey});
+    _SoundKeys.insert(event, soundKey);
 }
 
 void cSFXButton::sendEvent(engine::ControlEvent event)
 {
-    if (const auto key = _SoundKeys.find(event); key != _SoundKeys.end())
-        QVLib::cSingleton<cSoundManager>::Instance().PlaySFXByKey(key->second);
+    if (const auto* key = _SoundKeys.find(event))
+        QVLib::cSingleton<cSoundManager>::Instance()->PlaySFXByKey(*key);
     ControlButton::sendEvent(event);
 }
 

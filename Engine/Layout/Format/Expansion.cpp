@@ -53,9 +53,21 @@ bool takeCondition(Markup& element)
     return !condition || (!condition.mapped().empty() && condition.mapped() != "false");
 }
 
-bool hasContentSlot(const Markup& markup)
+bool hasContentSlot(const Markup& markup, const std::string& name)
 {
-    return markup.name == "content" || std::any_of(markup.children.begin(), markup.children.end(), hasContentSlot);
+    return (markup.name == "content" && markup.attribute("name") == name) ||
+           std::ranges::any_of(markup.children, [&](const Markup& child) { return hasContentSlot(child, name); });
+}
+
+Elements contentFor(const Markup& slot, const Elements& content)
+{
+    Elements chosen;
+    for (const Markup& element : content)
+    {
+        if (element.attribute("slot") == slot.attribute("name"))
+            chosen.emplace_back(element).attributes.erase("slot");
+    }
+    return chosen;
 }
 
 int wholeNumber(const Markup& element, const std::string& key, int fallback)
@@ -81,7 +93,7 @@ public:
         if (!takeCondition(element))
             return {};
         if (element.name == "content")
-            return scope.content ? *scope.content : Elements();
+            return scope.content ? contentFor(element, *scope.content) : Elements();
         if (element.name == "repeat")
             return repeat(element, source, scope);
 
@@ -151,8 +163,11 @@ private:
         for (const auto& [key, value] : passedOn)
             root.attributes[key] = value;
         root.children = expandChildren(body, scope);
-        if (!hasContentSlot(body))
-            append(root.children, use.children);
+        for (const Markup& child : use.children)
+        {
+            if (!hasContentSlot(body, child.attribute("slot")))
+                root.children.push_back(child);
+        }
         return root;
     }
 
