@@ -82,7 +82,7 @@ void NineSlice::draw(Canvas& canvas)
 
     Paint paint;
     paint.texture = _texture;
-    paint.color = {color().r, color().g, color().b, opacity()};
+    paint.color = drawColor();
     paint.blend = _blend;
     for (std::size_t row = 0; row + 1 < rows.size(); ++row)
     {
@@ -91,7 +91,7 @@ void NineSlice::draw(Canvas& canvas)
             const Size piece{columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
             const Size region{imageColumns[column + 1] - imageColumns[column], imageRows[row + 1] - imageRows[row]};
             if (piece.width > 0 && piece.height > 0)
-                canvas.drawQuad({{columns[column], size.height - rows[row + 1]}, piece},
+                canvas.drawTile({{columns[column], size.height - rows[row + 1]}, piece},
                                 {{imageColumns[column], imageRows[row]}, region}, paint);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Generated/Settings.h"
 #include "Tools/Pack/Kinds.h"
+#include "Tools/Pack/LayoutCheck.h"
 
 namespace Pack
 {
@@ -38,7 +39,12 @@ sReport PackContent(const Path& contentFolder, const Path& resourceFolder)
             kind.addJobs(plan);
             runner.Add(kind.name, plan.GetJobs(), GetRecipe(kind.name));
         }
-        return runner.Run();
+        sReport report = runner.Run();
+        if (report.errors.empty())
+        {
+            report.errors = CheckLayouts(contentFolder, resourceFolder);
+        }
+        return report;
     }
     catch (const std::exception& error)
     {

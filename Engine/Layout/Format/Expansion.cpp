@@ -1,5 +1,7 @@
 #include "Engine/Layout/Format/Expansion.h"
 
+#include <algorithm>
+
 namespace engine
 {
 namespace

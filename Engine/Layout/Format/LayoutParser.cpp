@@ -4,6 +4,8 @@
 #include "Engine/Layout/Format/Expansion.h"
 #include "Engine/Layout/Format/Schema.h"
 
+#include <utility>
+
 namespace engine
 {
 namespace

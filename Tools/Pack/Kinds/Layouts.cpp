@@ -1,5 +1,6 @@
 #include "Tools/Pack/Kinds.h"
 
+#include "Tools/Pack/LayoutCheck.h"
 #include "Tools/Pack/XmlFile.h"
 
 // Layouts/Name.xml becomes UI/CCB/Name.ccbi, if it is well formed.
@@ -8,8 +9,8 @@ namespace Pack
 
 void AddLayoutJobs(cPlan& plan)
 {
-    plan.AddForEachFile("Layouts", ".xml", [](const Path& source, Path name, const cOutputs& outputs) {
-        outputs.Write("UI/CCB" / name.replace_extension(".ccbi"), cXmlFile(source).GetText());
+    plan.AddForEachFile("Layouts", ".xml", [](const Path& source, const Path& name, const cOutputs& outputs) {
+        outputs.Write(GetLayoutResourceName(name), cXmlFile(source).GetText());
     });
 }
 
