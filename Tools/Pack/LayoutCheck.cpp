@@ -26,7 +26,7 @@ public:
         }
     }
 
-    std::vector<std::string> CheckAll()
+    std::set<std::string> CheckAll()
     {
         const std::string theme = GetLayoutResourceName("Theme.xml");
         std::set<std::string> faults;
@@ -42,7 +42,7 @@ public:
                 faults.insert(error.what());
             }
         }
-        return {faults.begin(), faults.end()};
+        return faults;
     }
 
 private:
@@ -86,7 +86,7 @@ Path GetLayoutResourceName(Path name)
     return "UI/CCB" / name.replace_extension(".ccbi");
 }
 
-std::vector<std::string> CheckLayouts(const Path& contentFolder, const Path& resourceFolder)
+std::set<std::string> CheckLayouts(const Path& contentFolder, const Path& resourceFolder)
 {
     return cLayoutChecker(contentFolder, resourceFolder).CheckAll();
 }

@@ -2,7 +2,7 @@
 
 #include "Tools/Pack/ContentError.h"
 
-#include <vector>
+#include <set>
 
 namespace Pack
 {
@@ -12,6 +12,6 @@ Path GetLayoutResourceName(Path name);
 
 /// Reads every layout with the game's own parser, and looks for the images, texts and files that it names.
 /// It runs after all jobs, since any of them may make an image. Returns the first fault of each file.
-std::vector<std::string> CheckLayouts(const Path& contentFolder, const Path& resourceFolder);
+std::set<std::string> CheckLayouts(const Path& contentFolder, const Path& resourceFolder);
 
 }
