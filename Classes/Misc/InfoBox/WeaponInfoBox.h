@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/Misc/Layout/LayoutScreen.h"
+
+class cWeapon;
+
+/// The popup that explains a weapon.
+class cWeaponInfoBox : public cLayoutScreen<cWeaponInfoBox>
+{
+public:
+    static constexpr auto CLASS_NAME = "cWeaponInfoBox";
+
+    void SetUp(const std::shared_ptr<const cWeapon>& weapon);
+
+private:
+    void Bind(cLayoutBinder& layout) override;
+    void OnCloseButtonClicked();
+
+    void ShowSkills(const cWeapon& weapon);
+
+    std::shared_ptr<engine::Label> _NameLabel;
+    std::shared_ptr<engine::Label> _LevelLabel;
+    std::shared_ptr<engine::Label> _STRValueLabel;
+    std::shared_ptr<engine::Label> _DEFValueLabel;
+    std::shared_ptr<engine::Label> _TECValueLabel;
+    std::shared_ptr<engine::Label> _MAGValueLabel;
+    std::shared_ptr<engine::Label> _MENValueLabel;
+    std::shared_ptr<engine::Label> _AttackTypeLabel;
+    std::shared_ptr<engine::Label> _RangeLabel;
+    std::shared_ptr<engine::Label> _PSkillNameLabel;
+    std::shared_ptr<engine::Layer> _PSkillIconSlot;
+};
+
+using cWeaponInfoBoxLoader = cLayoutLoader<cWeaponInfoBox>;
