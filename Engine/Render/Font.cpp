@@ -26,8 +26,10 @@ public:
     }
 
     bool has(char32_t code) const { return TTF_GlyphIsProvided32(_font.get(), code) != 0; }
-    int height() const { return TTF_FontHeight(_font.get()); }
+    int lineHeight() const { return std::max(TTF_FontLineSkip(_font.get()), TTF_FontHeight(_font.get())); }
     int ascent() const { return TTF_FontAscent(_font.get()); }
+    /// From the top of a line; half of the gap between lines lies above the letters.
+    int baseline() const { return ascent() + (lineHeight() - TTF_FontHeight(_font.get()) + 1) / 2; }
 
     int width(const std::string& text) const
     {
@@ -123,7 +125,7 @@ Font::Font(const std::string& name, float size) : _size(size), _face(openFace(wi
 
 float Font::lineHeight() const
 {
-    return _face ? static_cast<float>(_face->height()) : _size;
+    return _face ? static_cast<float>(_face->lineHeight()) : _size;
 }
 
 float Font::width(std::string_view line) const
@@ -139,7 +141,7 @@ void Font::draw(std::string_view line, Mask& mask, int left, int top) const
     for (const Run& run : split(line))
     {
         const Mask shape = run.face->render(run.text);
-        mask.stamp(shape, left, top + _face->ascent() - run.face->ascent());
+        mask.stamp(shape, left, top + _face->baseline() - run.face->ascent());
         left += shape.width;
     }
 }

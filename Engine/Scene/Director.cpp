@@ -14,7 +14,7 @@ namespace engine
 struct Director::State
 {
     void switchScene();
-    DrawList paint(Node& overlayNode) const;
+    DrawList paint();
 
     std::unique_ptr<Application> application;
     View view;
@@ -45,7 +45,7 @@ void Director::State::switchScene()
     scene->onEnter();
 }
 
-DrawList Director::State::paint(Node& overlayNode) const
+DrawList Director::State::paint()
 {
     DrawList list{view.frameSize(), {}};
     list.quads.reserve(shown.quads.size());
@@ -53,7 +53,7 @@ DrawList Director::State::paint(Node& overlayNode) const
     Canvas canvas(list, worldToPixels, worldToPixels.apply(view.visibleRect()));
     if (scene)
         scene->visit(canvas);
-    overlayNode.visit(canvas);
+    overlay.visit(canvas);
     return list;
 }
 
@@ -91,7 +91,7 @@ void Director::tick(float seconds)
 
 bool Director::drawFrame(bool force)
 {
-    DrawList list = _state->paint(overlay());
+    DrawList list = _state->paint();
     if (!force && list == _state->shown)
         return false;
     _state->shown = std::move(list);
