@@ -177,9 +177,7 @@ Action* fade(float seconds, float from, float to)
 
 }
 
-CallAction::CallAction(std::function<void(Node&)> function) : _function(std::move(function))
-{
-}
+CallAction::CallAction(std::function<void(Node&)> function) : _function(std::move(function)) {}
 
 Action* CallAction::clone() const
 {

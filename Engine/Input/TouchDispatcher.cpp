@@ -196,8 +196,9 @@ std::shared_ptr<TouchDispatcher::Registration> TouchDispatcher::findRegistration
 
 std::shared_ptr<TouchDispatcher::Contact> TouchDispatcher::findContact(int id) const
 {
-    const auto found = std::ranges::find_if(
-        _contacts, [id](const std::shared_ptr<Contact>& contact) { return contact->touch.id == id && !contact->finished; });
+    const auto found = std::ranges::find_if(_contacts, [id](const std::shared_ptr<Contact>& contact) {
+        return contact->touch.id == id && !contact->finished;
+    });
     return found == _contacts.end() ? nullptr : *found;
 }
 

@@ -87,7 +87,8 @@ std::array<Point, 4> texCoordsOf(const Rect& region, Size texture, bool transpos
 
 bool isOpaque(const Quad& quad, const Rect& region, const Paint& paint)
 {
-    if (paint.shader || paint.blend != Blend::Normal || quad.color.a != White.a || area(quad.bounds.size) < MinOpaqueArea)
+    if (paint.shader || paint.blend != Blend::Normal || quad.color.a != White.a ||
+        area(quad.bounds.size) < MinOpaqueArea)
         return false;
     return !paint.texture || paint.texture->isOpaque(region);
 }
@@ -206,7 +207,8 @@ void Canvas::add(Quad& quad, const Rect& region, const Paint& paint, bool transp
     if (paint.texture)
         quad.texCoords = texCoordsOf(region, paint.texture->size(), transposed);
     const bool opaque = isOpaque(quad, region, paint);
-    quad.material = {paint.texture, paint.shader, paint.uniforms, paint.blend, opaque, quad.color != White, _clips.back()};
+    quad.material = {paint.texture, paint.shader,        paint.uniforms, paint.blend,
+                     opaque,        quad.color != White, _clips.back()};
 
     if (opaque && isUpright(_state.toPixels) && area(covered.size) >= area(_list.frame) * MinHidingShare)
         dropHidden(_list.quads, covered);

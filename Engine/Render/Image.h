@@ -10,7 +10,7 @@
 namespace engine
 {
 
-/// A premultiplied colour, in the byte order that software GL draws fastest.
+/// A premultiplied colour, in the byte order of the usual frame buffer.
 struct Pixel
 {
     std::uint8_t b;

@@ -25,7 +25,7 @@ void main()
     v_texCoord = a_texCoord;
 })";
 
-// Software GL emulates the lower precisions, which makes them the slower ones.
+// Medium precision cannot address single pixels of a large texture.
 constexpr const char* FragmentDeclarations = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -76,11 +76,14 @@ void Renderer::draw(const DrawList& list)
         return;
     setVertices(list.quads);
 
-    const auto verticesIn = [](std::ptrdiff_t quads) { return static_cast<GLsizei>(quads * std::ssize(TriangleCorners)); };
+    const auto verticesIn = [](std::ptrdiff_t quads) {
+        return static_cast<GLsizei>(quads * std::ssize(TriangleCorners));
+    };
     for (auto first = list.quads.begin(); first != list.quads.end();)
     {
         const Material& material = first->material;
-        const auto end = std::find_if(first, list.quads.end(), [&](const Quad& quad) { return quad.material != material; });
+        const auto end =
+            std::find_if(first, list.quads.end(), [&](const Quad& quad) { return quad.material != material; });
         if (apply(material, list.frame))
             glDrawArrays(GL_TRIANGLES, verticesIn(first - list.quads.begin()), verticesIn(end - first));
         first = end;

@@ -68,7 +68,8 @@ bool Shader::use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms
         build();
     if (_program == 0)
         return false;
-    const std::array<float, 16> pixelsToClip{2 / frame.width, 0, 0, 0, 0, 2 / frame.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    const std::array<float, 16> pixelsToClip{
+        2 / frame.width, 0, 0, 0, 0, 2 / frame.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glUseProgram(_program);
     glUniformMatrix4fv(_matrixLocation, 1, GL_FALSE, pixelsToClip.data());
     for (std::size_t i = 0; i < uniforms.size(); ++i)

@@ -45,7 +45,9 @@ Image compose(const Mask& letters, Color fill, const Mask& outline, Color outlin
         const int under = outlineLevels[i] * outlineColor.a * (Full - over) / (Full * Full);
         if (over + under == 0)
             continue;
-        const auto mix = [=](int top, int bottom) { return static_cast<std::uint8_t>((top * over + bottom * under) / Full); };
+        const auto mix = [=](int top, int bottom) {
+            return static_cast<std::uint8_t>((top * over + bottom * under) / Full);
+        };
         image.pixels[i] = {mix(fill.b, outlineColor.b), mix(fill.g, outlineColor.g), mix(fill.r, outlineColor.r),
                            mix(Full, Full)};
     }

@@ -76,13 +76,9 @@ void Texture::purgeUnused()
     std::erase_if(immortal<Store>().cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-Texture::Texture(std::string file, Size size) : _file(std::move(file)), _size(size)
-{
-}
+Texture::Texture(std::string file, Size size) : _file(std::move(file)), _size(size) {}
 
-Texture::Texture(Image image) : _size(image.size()), _image(std::make_unique<Image>(std::move(image)))
-{
-}
+Texture::Texture(Image image) : _size(image.size()), _image(std::make_unique<Image>(std::move(image))) {}
 
 Texture::~Texture()
 {

@@ -57,9 +57,7 @@ DrawList Director::State::paint()
     return list;
 }
 
-Director::Director() : _state(new State)
-{
-}
+Director::Director() : _state(new State) {}
 
 Director& Director::instance()
 {

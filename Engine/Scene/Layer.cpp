@@ -50,9 +50,7 @@ void Layer::registerForTouches()
     director().touchDispatcher().add(*this, _touchPriority, false);
 }
 
-ColorLayer::ColorLayer(Color color) : ColorLayer(color, director().windowSize())
-{
-}
+ColorLayer::ColorLayer(Color color) : ColorLayer(color, director().windowSize()) {}
 
 ColorLayer::ColorLayer(Color color, Size size)
 {

@@ -43,8 +43,9 @@ Image roundedRectangle(Size size, float radius)
     {
         for (int x = 0; x < image.width; ++x)
         {
-            const Point intoCorner{std::max(std::abs(static_cast<float>(x) + 0.5f - middle.x) - middle.x + radius, 0.f),
-                                   std::max(std::abs(static_cast<float>(y) + 0.5f - middle.y) - middle.y + radius, 0.f)};
+            const Point intoCorner{
+                std::max(std::abs(static_cast<float>(x) + 0.5f - middle.x) - middle.x + radius, 0.f),
+                std::max(std::abs(static_cast<float>(y) + 0.5f - middle.y) - middle.y + radius, 0.f)};
             const float coverage = std::clamp(radius + 0.5f - intoCorner.length(), 0.f, 1.f);
             const auto level = static_cast<std::uint8_t>(coverage * 255);
             image.at(x, y) = {level, level, level, level};

@@ -273,9 +273,7 @@ void Node::startUpdates()
         scheduler()->scheduleUpdate(this, [this](float seconds) { update(seconds); });
 }
 
-void Node::update(float)
-{
-}
+void Node::update(float) {}
 
 void Node::visit(Canvas& canvas)
 {
@@ -283,7 +281,8 @@ void Node::visit(Canvas& canvas)
         return;
     const Canvas::State outer = canvas.state();
     const Canvas::State own{outer.toPixels * transformToParent(), outer.opacity};
-    const Canvas::State inner{own.toPixels, _fadesChildren ? own.opacity * (static_cast<float>(_opacity) / FullOpacity) : own.opacity};
+    const Canvas::State inner{own.toPixels, _fadesChildren ? own.opacity * (static_cast<float>(_opacity) / FullOpacity)
+                                                           : own.opacity};
 
     const std::vector<Ref<Node>>& sorted = children();
     std::size_t next = 0;
@@ -298,8 +297,6 @@ void Node::visit(Canvas& canvas)
     canvas.setState(outer);
 }
 
-void Node::draw(Canvas&)
-{
-}
+void Node::draw(Canvas&) {}
 
 }

@@ -58,8 +58,6 @@ void Sprite::draw(Canvas& canvas)
     canvas.drawQuad({{}, contentSize()}, mirrored(_region, _flippedHorizontally, _flippedVertically), paint);
 }
 
-void Sprite::willDraw(Paint&)
-{
-}
+void Sprite::willDraw(Paint&) {}
 
 }

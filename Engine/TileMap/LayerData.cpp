@@ -17,7 +17,8 @@ std::vector<Gid> parseCsv(std::string_view text)
 {
     constexpr std::string_view Separators = ", \t\r\n";
     std::vector<Gid> cells;
-    for (std::size_t at = text.find_first_not_of(Separators); at != text.npos; at = text.find_first_not_of(Separators, at))
+    for (std::size_t at = text.find_first_not_of(Separators); at != text.npos;
+         at = text.find_first_not_of(Separators, at))
     {
         const auto result = std::from_chars(text.data() + at, text.data() + text.size(), cells.emplace_back());
         if (result.ec != std::errc())
@@ -59,7 +60,8 @@ Bytes decompress(Bytes packed, std::size_t maxSize)
     stream.avail_in = static_cast<uInt>(packed.size());
     stream.next_out = bytes.data();
     stream.avail_out = static_cast<uInt>(bytes.size());
-    const bool whole = inflateInit2(&stream, MAX_WBITS + DetectZlibOrGzip) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    const bool whole =
+        inflateInit2(&stream, MAX_WBITS + DetectZlibOrGzip) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
     inflateEnd(&stream);
     if (!whole)
         throw std::runtime_error("a layer's compressed data is damaged");

@@ -84,7 +84,8 @@ void TileLayer::drawCell(Canvas& canvas, int column, int row, const Rect& visibl
         std::swap(mirrorsX, mirrorsY);
         std::swap(size.width, size.height);
     }
-    const Point corner{_cellSize.width * static_cast<float>(column), _cellSize.height * static_cast<float>(_rows - 1 - row)};
+    const Point corner{_cellSize.width * static_cast<float>(column),
+                       _cellSize.height * static_cast<float>(_rows - 1 - row)};
     const Rect rect{corner + tile->offset, size};
     if (rect.right() > visible.left() && rect.left() < visible.right() && rect.top() > visible.bottom() &&
         rect.bottom() < visible.top())

@@ -42,7 +42,8 @@ TEST_F(Schedulers, KeepATimersBeatWithoutDrift)
 {
     std::vector<int> frames;
     int frame = 0;
-    scheduler->scheduleTimer(make<Object>(), [&](float) { frames.push_back(frame); }, 0.125f, 0.3f);
+    scheduler->scheduleTimer(
+        make<Object>(), [&](float) { frames.push_back(frame); }, 0.125f, 0.3f);
     for (frame = 1; frame <= 48; ++frame)
         scheduler->tick(1.f / 60);
     EXPECT_EQ(frames, (std::vector{18, 26, 33, 41, 48}));

@@ -116,8 +116,8 @@ TEST_F(Touches, EveryClaimerGetsOneEndOrOneCancellation)
     const auto removeAll = [this] { _Scene->removeAllChildren(); };
     const auto switchOff = [this] { _Touches.setEnabled(false); };
     const std::tuple<char, std::function<void()>, const char*> cases[] = {
-        {'v', removeAll, "avax"},          {'>', removeAll, "avbva>axbx"}, {'^', removeAll, "avbva>b>a^bx"},
-        {'v', switchOff, "avax"},          {'>', switchOff, "avbva>axbx"}, {'^', switchOff, "avbva>b>a^b^"}};
+        {'v', removeAll, "avax"}, {'>', removeAll, "avbva>axbx"}, {'^', removeAll, "avbva>b>a^bx"},
+        {'v', switchOff, "avax"}, {'>', switchOff, "avbva>axbx"}, {'^', switchOff, "avbva>b>a^b^"}};
     for (const auto& [trigger, reaction, expected] : cases)
     {
         Pad* first = Add<Pad>(_Scene, log, "a", 0);

@@ -31,7 +31,10 @@ protected:
         return TileMap::load(folder.Write("map.tmx", start + body + "</map>"));
     }
 
-    static std::string floor(const std::string& data) { return "<layer name='Floor'><data " + data + "</data></layer>"; }
+    static std::string floor(const std::string& data)
+    {
+        return "<layer name='Floor'><data " + data + "</data></layer>";
+    }
 
     cTemporaryFolder folder;
 };
