@@ -7,6 +7,7 @@ namespace Pack
 
 void AddArtJobs(cPlan& plan);
 void AddDatabaseJobs(cPlan& plan);
+void AddFigureJobs(cPlan& plan);
 void AddFontJobs(cPlan& plan);
 void AddLayoutJobs(cPlan& plan);
 void AddScriptJobs(cPlan& plan);
@@ -24,6 +25,7 @@ struct sKind
 inline constexpr sKind Kinds[] = {
     {"Art", AddArtJobs},
     {"Databases", AddDatabaseJobs},
+    {"Figures", AddFigureJobs},
     {"Fonts", AddFontJobs},
     {"Layouts", AddLayoutJobs},
     {"Scripts", AddScriptJobs},

@@ -14,6 +14,11 @@ struct sResourceSet
 
 constexpr sResourceSet ResourceSets[] = {{"HD", "1"}, {"SD", "0.5"}};
 
+void Render(const Path& svg, const Path& palette, const char* zoom, const Path& picture, const Path& source)
+{
+    RunProgram(source, {"rsvg-convert", "--stylesheet", palette, "--zoom", zoom, "--output", picture, svg});
+}
+
 }
 
 Path GetPalette(const cPlan& plan)
@@ -25,9 +30,14 @@ void RenderSvg(const Path& svg, const Path& palette, const Path& name, const Pat
 {
     for (const sResourceSet& set : ResourceSets)
     {
-        const Path picture = outputs.PathOf(set.folder / name);
-        RunProgram(source, {"rsvg-convert", "--stylesheet", palette, "--zoom", set.zoom, "--output", picture, svg});
+        Render(svg, palette, set.zoom, outputs.PathOf(set.folder / name), source);
     }
+}
+
+void RenderSizeFreeSvg(const Path& svg, const Path& palette, const Path& name, const Path& source,
+                       const cOutputs& outputs)
+{
+    Render(svg, palette, "1", outputs.PathOf(name), source);
 }
 
 }

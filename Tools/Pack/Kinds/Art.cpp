@@ -15,6 +15,8 @@ namespace
 {
 
 constexpr char SheetMark[] = "data-sheet";
+/// Marks an icon that keeps its size in SD.
+constexpr char SizeFreeMark[] = "data-size-free";
 
 /// The size attributes of an icon: its own, or else those of its view box.
 std::string GetSizeAttributes(const cXmlFile& sheet, const XmlElement& symbol)
@@ -75,7 +77,8 @@ void AddSheetJobs(cPlan& plan, const Path& source, const Path& name)
         const auto render = [=](const cOutputs& outputs) {
             const Path picture = outputs.ScratchPathOf("icon.svg");
             WriteFile(picture, MakeIconPicture(*sheet, *symbol));
-            RenderSvg(picture, palette, name.parent_path() / (id + ".png"), source, outputs);
+            const auto renderSvg = symbol->first_attribute(SizeFreeMark) ? RenderSizeFreeSvg : RenderSvg;
+            renderSvg(picture, palette, name.parent_path() / (id + ".png"), source, outputs);
         };
         plan.Add({name.string() + "#" + id, {source, palette}, render});
     }
