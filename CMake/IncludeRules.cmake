@@ -17,8 +17,8 @@ set(floors
 # The root object and the command queue serve the whole game, so its .cpp files, though never its headers, may call them.
 set(game_services "^Classes/(GameSystem|Command)/")
 
-# The description of a battle's goal may name one of its units.
-set(unit_naming_file "Classes/Data/BattleRewardData.cpp")
+# The description of a battle's goal and the animator each look up a battle unit by its ID.
+set(unit_naming_files "Classes/Data/BattleRewardData.cpp" "Classes/Misc/Animator/Animator.cpp")
 
 function(find_floor path result)
     set(height 0)
@@ -40,7 +40,7 @@ function(check_includes file)
         find_floor(${header} floor)
         if(file MATCHES "^Classes/.*\\.cpp$" AND header MATCHES ${game_services})
             continue()
-        elseif(file STREQUAL unit_naming_file AND header MATCHES "^Classes/BattleSystem/BattleCharacter")
+        elseif(file IN_LIST unit_naming_files AND header MATCHES "^Classes/BattleSystem/BattleCharacter")
             continue()
         elseif(floor GREATER own_floor)
             message(SEND_ERROR "${file}: the include of ${header} runs upwards")
