@@ -234,6 +234,15 @@ Action* scaleTo(float seconds, float scaleX, float scaleY)
     });
 }
 
+Action* fadeTo(float seconds, std::uint8_t opacity)
+{
+    return make<Tween>(seconds, [opacity](Node& target) {
+        return [from = target.opacity(), opacity](Node& node, float progress) {
+            node.setOpacity(static_cast<std::uint8_t>(std::lround(from + (opacity - from) * progress)));
+        };
+    });
+}
+
 Action* fadeIn(float seconds)
 {
     return fade(seconds, 0, FullOpacity);

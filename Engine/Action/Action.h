@@ -3,6 +3,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,7 @@ Action* moveBy(float seconds, Point offset);
 /// Along a cardinal spline through the points.
 Action* splineThrough(float seconds, std::vector<Point> points, float tension);
 Action* scaleTo(float seconds, float scaleX, float scaleY);
+Action* fadeTo(float seconds, std::uint8_t opacity);
 /// From transparent to opaque, and from opaque to transparent, whatever the node's opacity was.
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);

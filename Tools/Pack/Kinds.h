@@ -10,6 +10,7 @@ void AddDatabaseJobs(cPlan& plan);
 void AddFigureJobs(cPlan& plan);
 void AddFontJobs(cPlan& plan);
 void AddLayoutJobs(cPlan& plan);
+void AddMapJobs(cPlan& plan);
 void AddScriptJobs(cPlan& plan);
 void AddShaderJobs(cPlan& plan);
 void AddTextJobs(cPlan& plan);
@@ -28,6 +29,7 @@ inline constexpr sKind Kinds[] = {
     {"Figures", AddFigureJobs},
     {"Fonts", AddFontJobs},
     {"Layouts", AddLayoutJobs},
+    {"Maps", AddMapJobs},
     {"Scripts", AddScriptJobs},
     {"Shaders", AddShaderJobs},
     {"Texts", AddTextJobs},

@@ -5,15 +5,6 @@ namespace Pack
 namespace
 {
 
-/// A folder of pictures, and their size beside the one that they are drawn at.
-struct sResourceSet
-{
-    const char* folder;
-    const char* zoom;
-};
-
-constexpr sResourceSet ResourceSets[] = {{"HD", "1"}, {"SD", "0.5"}};
-
 void Render(const Path& svg, const Path& palette, const char* zoom, const Path& picture, const Path& source)
 {
     RunProgram(source, {"rsvg-convert", "--stylesheet", palette, "--zoom", zoom, "--output", picture, svg});

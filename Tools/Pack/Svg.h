@@ -5,6 +5,15 @@
 namespace Pack
 {
 
+/// A folder of pictures, and their size beside the one that they are drawn at.
+struct sResourceSet
+{
+    const char* folder;
+    const char* zoom;
+};
+
+inline constexpr sResourceSet ResourceSets[] = {{"HD", "1"}, {"SD", "0.5"}};
+
 /// The stylesheet that applies to every picture, and so an input of each.
 Path GetPalette(const cPlan& plan);
 

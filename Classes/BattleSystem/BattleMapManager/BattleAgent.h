@@ -32,9 +32,11 @@ private:
     bool AnalyzeSkill(bool canMove);
     QVLib::cVector<std::shared_ptr<const cActiveSkill>> FindAllSkill() const;
     QVLib::cList<std::shared_ptr<cBattleCharacter>> SortTarget() const;
-    /// Targets of a lower rank are tried first.
-    int RankTarget(const cBattleCharacter& target, eAIType type) const;
+    /// Targets of a lower rank are tried first, and those without one never.
+    std::optional<int> RankTarget(const cBattleCharacter& target, eAIType type) const;
     bool IsWorthUsing(const cActiveSkill& skill, const cBattleCharacter& target) const;
+    std::shared_ptr<sPathInfo> FindPathIntoRange(const cActiveSkill& skill, const cBattleCharacter& target,
+                                                 int move) const;
 
     void ApproachParty(ePartyType party);
     void ApproachNearPartyA();

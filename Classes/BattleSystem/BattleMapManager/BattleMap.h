@@ -36,6 +36,8 @@ engine::Point ComputePosition(const sCell& cell, engine::Size tileSize, engine::
 /// The cell under a point; up to one tile left of or above the map still counts as column or row 0.
 sCell ComputeCoordinate(engine::Point point, engine::Size tileSize, engine::Size mapSize);
 
+engine::Size CountCells(const engine::TileMap& tileMap);
+
 /// The layer on which a battle is drawn: it reads the TMX map and shows the units and cursors on it.
 class cBattleMap : public engine::Layer, public QVLib::cEventDispatcher
 {

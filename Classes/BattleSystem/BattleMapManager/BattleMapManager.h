@@ -141,6 +141,8 @@ public:
     unsigned GetSelectedTarget() const { return _SelectedTarget; }
     /// Has the HUD show the unit's information, or hide it.
     void SetIsShowCharacterInfo(bool isShow, unsigned battleCharacterID);
+    /// Has the HUD show its back button, or hide it.
+    void SetIsShowBack(bool isShow);
     void ShowTerrain();
     void ShowGridInfo(const sCell& cell);
     void HideTerrain();
@@ -175,12 +177,14 @@ private:
     static void ApplyTerrain(const cBattleGrid& grid);
     static void RecoverTerrain(const cBattleGrid& grid);
     bool IsWalking() const { return _MovingUnit != 0 || _MovePath; }
+    void StartWalk(unsigned battleCharacterID, const std::shared_ptr<const sPathInfo>& path);
     void OnBattleCharacterMoved();
     void FinishWalk();
     void SetCanPlayerControl(bool canControl);
 
     void RefineMapPosition();
     void StartPanGesture();
+    void PreparePinchGesture();
     void RegisterPanningEvent(QVLib::QVGesture::cPanGesture& gesture);
     void RegisterPanEndEvent(QVLib::QVGesture::cPanGesture& gesture);
     void RegisterPinchStartEvent(QVLib::QVGesture::cPinchGesture& gesture);
