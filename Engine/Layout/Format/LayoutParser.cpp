@@ -48,6 +48,8 @@ std::shared_ptr<const LayoutDocument> makeDocument(const Markup& file, const Def
     if (!root)
         return nullptr;
     document->root = checkElement(expandMarkup(*root, definitions), definitions.colors, document->timelines);
+    if (document->root.kind == ElementKind::Nest)
+        throw LayoutError(root->where, "the root cannot be a nested file");
     return document;
 }
 
