@@ -1,17 +1,15 @@
 #include "Engine/Action/Scheduler.h"
 #include "Engine/Layout/LayoutReader.h"
-#include "Engine/Layout/LoaderLibrary.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/View.h"
 #include "Engine/Widget/ControlButton.h"
 #include "Engine/Widget/ScrollView.h"
 #include "Engine/Widget/TextField.h"
 #include "Shell/Host/EventLoop.h"
-#include "Shell/Host/Installation.h"
 #include "Shell/Host/Window.h"
 #include "Tests/Shell/VirtualDisplay.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/SampleScreen.h"
 
 #include <SDL_events.h>
 
@@ -36,11 +34,9 @@ protected:
         _Options.size = GetParam();
         StartEngine();
         window.emplace(GetParam(), shell::Window::Kind::OnScreen);
-        auto* library = make<LoaderLibrary>();
-        library->setTheme("UI/CCB/Theme.ccbi");
-        Node* sample = readLayout(shell::programFolder() / "SampleScreen.xml", *library, director().windowSize());
+        sample = cSampleScreen::Create();
         ASSERT_TRUE(sample);
-        director().runningScene()->addChild(sample);
+        sample->Show();
     }
 
     /// Runs the shell's own loop, in real time.
@@ -85,22 +81,20 @@ protected:
 
     cVirtualDisplay display{GetParam()};
     std::optional<shell::Window> window;
+    std::shared_ptr<cSampleScreen> sample;
 };
 
 }
 
 TEST_P(RealWindow, ShowsTheSampleScreenAndAnswersMouseAndKeyboard)
 {
-    const Point markerAtRest = director().visibleOrigin() + Point{72, 72} * layoutUnit();
+    const Point markerAtRest = screen::centreOf(*screen::find("_MarkerHome"));
     EXPECT_TRUE(runUntilShown(markerAtRest, enemy)) << "the timeline did not bring the marker in";
 
-    int clicks = 0;
-    auto& button = dynamic_cast<ControlButton&>(*screen::find("_Button"));
-    button.addHandler(ControlEvent::TouchUpInside, [&](ControlButton&, ControlEvent) { ++clicks; });
-    xdotool(moveTo(screen::centreOf(button)) + " click 3 click 1 click 1");
-    EXPECT_TRUE(runUntil([&] { return clicks == 2; }));
+    xdotool(moveTo(screen::centreOf(*sample->_Button)) + " click 3 click 1 click 1");
+    EXPECT_TRUE(runUntil([&] { return sample->_PressCount == 2; }));
 
-    const Node& list = *screen::find("_List");
+    const Node& list = *sample->_List;
     const Point low = list.toWorld(Point{300, 10} * layoutUnit());
     const Point high = list.toWorld(Point{300, 290} * layoutUnit());
     EXPECT_EQ(colorAt(low), water);
@@ -113,7 +107,7 @@ TEST_P(RealWindow, ShowsTheSampleScreenAndAnswersMouseAndKeyboard)
     xdotool("key a B x BackSpace 7 Return");
     EXPECT_TRUE(runUntil([&] { return !field->hasKeyboard(); }));
     EXPECT_EQ(field->input(), "aB7");
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(sample->_PressCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(HdAndSd, RealWindow, testing::Values(shell::PixelSize{1280, 720}, shell::PixelSize{568, 384}));
