@@ -15,6 +15,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Library/FTC/AnimationCache.h"
 #include "Library/QVLib/Data/Sqlite.h"
 
 namespace
@@ -23,6 +24,7 @@ namespace
 void PurgeCaches()
 {
     QVLib::cSingleton<cSoundManager>::Instance()->UnloadAllSFX();
+    QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
     engine::director().purgeCaches();
 }
 
