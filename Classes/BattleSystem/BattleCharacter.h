@@ -5,6 +5,7 @@
 #include "Library/QVLib/Point2D.h"
 #include "Library/QVLib/String.h"
 
+#include <array>
 #include <memory>
 
 class cActiveSkill;
@@ -219,6 +220,15 @@ public:
     void DestroyWeapon();
     void DestroyActiveSkill(eActiveSkillType type);
     void DestroyPassiveSkill();
+
+protected:
+    /// The skills that come from the class; the normal skill comes with the weapon.
+    static constexpr std::array CLASS_SKILL_TYPES{eActiveSkillType::Status, eActiveSkillType::Super,
+                                                  eActiveSkillType::Ultimate};
+
+    // The data IDs of the two skills that the class offers.
+    std::array<unsigned, 2> GetActiveSkillCandidates(eActiveSkillType type) const;
+    std::array<unsigned, 2> GetPassiveSkillCandidates() const;
 
 private:
     std::shared_ptr<cWeapon> _Weapon;

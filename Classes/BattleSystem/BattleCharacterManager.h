@@ -73,7 +73,7 @@ private:
     CharacterPtr Insert(const CharacterPtr& character);
     void Remove(const CharacterPtr& character, bool hasDied);
     static void DeleteBattleCharacterStorage(const CharacterPtr& character, bool hasDied);
-    bool RunClockPass();
+    bool RunClockPass(const std::function<void()>& onPass);
 
     QVLib::cVector<unsigned> _OrderIDs;
     QVLib::cList<CharacterPtr> _TurnOrder;

@@ -3,6 +3,8 @@
 #include "Library/QVLib/Point2D.h"
 #include "Library/QVLib/String.h"
 
+#include <functional>
+
 class cBattleSystem;
 enum class eConversationDirection;
 
@@ -23,6 +25,7 @@ public:
     void MoveBattleCharacter(int callback, unsigned battleCharacterID, const QVLib::sPoint2D<int>& goal);
 
 private:
+    std::function<void()> MakeCallback(int callback) const;
     template <class Handler>
     void CallBackAt(int callback);
 

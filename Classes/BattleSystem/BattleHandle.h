@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class cBattleSystem;
@@ -15,6 +16,8 @@ public:
     cBattleSystem* Get() const;
     /// Null as soon as the battle has begun its exit.
     cBattleSystem* GetRunning() const;
+    /// A callback that takes the step only if the battle is still running by then.
+    std::function<void()> WhileRunning(std::function<void()> step) const;
 
 private:
     std::weak_ptr<cBattleSystem* const> _Battle;

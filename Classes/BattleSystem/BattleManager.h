@@ -62,16 +62,21 @@ public:
 
 private:
     void StartFirstTurn();
-    void ContinueSavedBattle();
-    void AbandonSavedBattle();
+    /// False for a unit that has them already.
     bool AddPassiveCasters(const std::shared_ptr<cBattleCharacter>& character);
     void RunClock();
+    void HandTurnToFirstCharacter();
     void OfferRevive(const std::shared_ptr<cBattleCharacter>& mainCharacter);
-    bool BuyRevive(cBattleCharacter& mainCharacter);
-    void CloseReviveOffer();
+    void StopWatchingMoney();
     void RemoveFallenCharacters();
     void NotifyEnterArea() const;
     void CheckConditions();
+
+    // The dialogs' answers, which tell whether the dialog may close.
+    bool ContinueSavedBattle();
+    bool AbandonSavedBattle();
+    bool BuyRevive(cBattleCharacter& mainCharacter);
+    bool CloseReviveOffer();
 
     bool _IsAutoPlay = false;
     sScriptHandlers _ScriptHandlers;

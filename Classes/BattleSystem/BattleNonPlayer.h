@@ -37,7 +37,7 @@ public:
 
 private:
     void ComputeAttributes(const cCreateBattleNonPlayerInfo& info);
-    bool GenerateActiveSkill(eActiveSkillType type, int choice);
+    void GenerateActiveSkills(const cCreateBattleNonPlayerInfo& info);
     void GeneratePassiveSkill(int choice);
     void EquipSkillsOfRow();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BattleSystem/BattleHandle.h"
+#include "Library/QVLib/String.h"
 
 #include <memory>
 
@@ -68,6 +69,10 @@ public:
     std::shared_ptr<cStatusAnimationHandler> GetStatusAnimationHandler() const { return _StatusAnimationHandler; }
 
 protected:
+    // The loading steps, in their order.
+    void LoadBattleCharacters();
+    void LoadCheckerInfos();
+    void LoadStatuses();
     void FindLevel();
     void CreateBattleManager();
     void CreateBattleMapManager();
@@ -94,6 +99,7 @@ protected:
 private:
     friend class cBattleHandle;
 
+    void AbandonSetUp(const QVLib::cBasicString& reason);
     void FinishSetUp(bool skipInfo);
     void ClearSavedBattle();
     void LeaveAsWinner();
@@ -121,6 +127,7 @@ private:
     std::shared_ptr<cStatusAnimationHandler> _StatusAnimationHandler;
     int _OnSetupHandler = 0;
     std::shared_ptr<cBattleScriptLauncher> _ScriptLauncher;
+    bool _IsLoading = false;
     bool _IsExiting = false;
     const bool _IsShowDebugInfo = false;
     /// What every cBattleHandle watches.

@@ -8,6 +8,7 @@
 
 class cActiveSkill;
 class cBattleAgent;
+class cBattleAnimationHandler;
 class cBattleCharacter;
 class cBattleSystem;
 
@@ -34,6 +35,8 @@ public:
     void TurnOver();
 
     std::shared_ptr<cBattleCharacter> GetHostBattleCharacter() const { return _Host; }
+    /// 0 before the first turn.
+    unsigned GetHostID() const;
     bool IsAwaitingPlayerInput() const;
 
     void PushState(eBattleTurnState state);
@@ -43,6 +46,8 @@ public:
 
     // The settlement and its predictions, in BattleSettlement.cpp.
     using SkillPtr = std::shared_ptr<const cActiveSkill>;
+    /// False, with nothing changed, for a skill that is missing, does nothing or cannot be paid for.
+    bool SettleAction(const SkillPtr& skill);
     void ActivateSkillEffect(const SkillPtr& skill);
     void SettleAttack(const SkillPtr& skill);
     void SettleHealing(const SkillPtr& skill);
@@ -62,7 +67,9 @@ private:
 
     void StartAutomaticAction();
     void OnHostFocused();
+    void FollowAgentPlan();
     void EndTurnByPlayer();
+    bool IsHostInBattle() const;
 
     void EnterMoveState();
     void EnterTargetState();
@@ -94,13 +101,13 @@ private:
     void UnregisterSkillSelectedEvent();
 
     struct sStateSteps;
-    static const sStateSteps& GetStateSteps(eBattleTurnState state);
+    static const sStateSteps* FindStateSteps(eBattleTurnState state);
     template <class Handler, class Dispatcher>
-    void ListenOnce(Dispatcher& dispatcher, QVLib::EventHandlerPtr& slot, std::function<void()> step);
-    std::function<void()> WhileRunning(std::function<void()> step) const;
+    void ListenOnce(const std::shared_ptr<Dispatcher>& dispatcher, QVLib::EventHandlerPtr& slot,
+                    std::function<void()> step);
+    std::function<void()> WhileRunning(void (cBattleTurnHandler::*step)());
 
     void FaceMainTarget();
-    bool SettleAction(const SkillPtr& skill);
     void AttackTarget(const SkillPtr& skill, const CharacterPtr& target, int physicalPower, int magicalPower);
     void SettleDamage(const SkillPtr& skill, const CharacterPtr& target, int physicalPower, int magicalPower);
     bool HandleHit(const SkillPtr& skill, unsigned targetID);
@@ -115,6 +122,9 @@ private:
     void HandleStatus(const SkillPtr& skill);
     bool HandleIgnoreStatus();
     bool HandleLockOn();
+    QVLib::cVector<CharacterPtr> FindDamagedCharacters() const;
+    void CastOnSelf(const char* handlerName, const CharacterPtr& character) const;
+    cBattleAnimationHandler& Animation() const;
 
     cBattleSystem* _BattleSystem;
     CharacterPtr _Host;

@@ -1,5 +1,7 @@
 #include "Classes/Script/ScriptCall.h"
 
+#include "Library/QVLib/Format.h"
+
 #include <lua.hpp>
 
 #include <cmath>
@@ -8,7 +10,7 @@
 void cScriptCall::ExpectAtMost(int count)
 {
     if (!engine::lua::isAbsent(_State, count + 1))
-        FailInvalidParameter();
+        FailArgument(count + 1, "no value");
 }
 
 int cScriptCall::Return(bool value)
@@ -39,6 +41,13 @@ void cScriptCall::FailInvalidParameter()
     Fail("Invalid parameter.");
 }
 
+void cScriptCall::FailArgument(int index, const char* expectedType)
+{
+    if (!_ReportsFailingIndex)
+        FailInvalidParameter();
+    Fail(QVLib::MakeFormatString("Invalid parameter. (Index %d expected %s)", index, expectedType));
+}
+
 void cScriptCall::Read(int index, int& value)
 {
     value = static_cast<int>(ReadNumber(index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -60,30 +69,30 @@ void cScriptCall::Read(int index, float& value)
 void cScriptCall::Read(int index, bool& value)
 {
     if (!engine::lua::isBoolean(_State, index))
-        FailInvalidParameter();
+        FailArgument(index, "boolean");
     value = lua_toboolean(_State, index) != 0;
 }
 
 void cScriptCall::Read(int index, QVLib::cBasicString& value)
 {
     if (!engine::lua::isString(_State, index))
-        FailInvalidParameter();
+        FailArgument(index, "string");
     value = lua_tostring(_State, index);
 }
 
 void cScriptCall::Read(int index, sScriptFunction& value)
 {
     if (!engine::lua::isFunction(_State, index))
-        FailInvalidParameter();
+        FailArgument(index, "function");
     value.Reference = engine::lua::keepFunction(_State, index);
 }
 
 double cScriptCall::ReadNumber(int index, double lowest, double highest)
 {
     if (!engine::lua::isNumber(_State, index))
-        FailInvalidParameter();
+        FailArgument(index, "number");
     const double number = lua_tonumber(_State, index);
     if (std::isnan(number) || std::trunc(number) < lowest || std::trunc(number) > highest)
-        FailInvalidParameter();
+        FailArgument(index, "number");
     return number;
 }

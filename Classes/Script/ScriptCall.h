@@ -36,9 +36,8 @@ public:
     std::tuple<Kinds...> Arguments()
     {
         std::tuple<Kinds...> values;
-        int index = 0;
-        std::apply([&](auto&... value) { (Read(++index, value), ...); }, values);
-        ExpectAtMost(index);
+        std::apply([this](auto&... value) { ReadNext(value...); }, values);
+        ExpectNoMore();
         return values;
     }
 
@@ -49,7 +48,17 @@ public:
         return std::get<0>(Arguments<Kind>());
     }
 
+    /// For long lists: reads on from the last argument that was read.
+    template <class... Kinds>
+    void ReadNext(Kinds&... values)
+    {
+        (Read(++_ReadCount, values), ...);
+    }
+
+    void ExpectNoMore() { ExpectAtMost(_ReadCount); }
     void ExpectAtMost(int count);
+    /// Has the invalid-parameter error say which argument failed, and what it should have been.
+    void ReportFailingIndex() { _ReportsFailingIndex = true; }
 
     /// Each pushes a result and gives the number of results, for the method to return.
     int Return(bool value);
@@ -86,9 +95,12 @@ private:
             Read(index, value.emplace());
     }
 
+    [[noreturn]] void FailArgument(int index, const char* expectedType);
     double ReadNumber(int index, double lowest, double highest);
     int ReturnNumber(double value);
 
     lua_State* _State;
     const char* _Method;
+    int _ReadCount = 0;
+    bool _ReportsFailingIndex = false;
 };

@@ -3,6 +3,8 @@
 #include "Classes/BattleSystem/BattleAnimation/BattleAnimationHandler.h"
 #include "Library/QVLib/Event.h"
 
+class cSoundManager;
+
 /// Shows one settled action: the actor's skill, what it did to each target and to the actor, and its statuses.
 class cAttackAnimationHandler : public cBattleAnimationHandler
 {
@@ -17,7 +19,7 @@ private:
     void SetUpStatus();
     void SetUpUpdateInfo();
 
-    bool PlayPreparation(const Name& name);
+    void PlayPreparation(const Name& name, void (cSoundManager::*playSound)());
 
     void CastSkill();
     void EndCastSkill(cAnimator& caster);
@@ -28,14 +30,16 @@ private:
     QVLib::EventHandlerPtr RegisterWhiteStartAnimationEvent(cAnimator& caster);
     QVLib::EventHandlerPtr RegisterWhiteEndAnimationEvent(cAnimator& caster);
     void HandleHitAnimation(const QVLib::cVector<int>& receiverIDs);
+    void PlayReceiverHit(cAnimator& receiver, std::size_t index) const;
     void HandleDefendAnimation();
     void HandleEvadeAnimation();
-    void KeepSkillPlaying(const AnimatorPtr& figure, const std::function<void()>& react) const;
+    bool IsCaster(int battleCharacterID) const;
 
     void HandleHostHit(std::size_t firstStage);
     void PlayAbsorption(const Name& name, cAnimator& host) const;
     void PlayReflectedHit(const Name& name, cAnimator& host) const;
     void PlayHostFall(const Name& name, cAnimator& host) const;
+    bool HasHostSurvived() const;
     void HandleReceiverHit();
     void PlayReceiverFall(cAnimator& receiver, bool hasSurvived, const QVLib::cBasicString& gutsEffect) const;
     void EndHitStep();

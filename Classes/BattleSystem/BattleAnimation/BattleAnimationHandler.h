@@ -39,6 +39,7 @@ class cBattleAnimationHandler
 public:
     using AnimatorPtr = std::shared_ptr<cAnimator>;
     using Player = std::function<void(const AnimatorPtr&)>;
+    using Defence = void (cAnimator::*)(bool queue, const QVLib::cBasicString& effect);
     using Name = QVLib::cBasicString;
 
     explicit cBattleAnimationHandler(cBattleSystem* battle);
@@ -54,6 +55,8 @@ public:
     void PushStateParamP(const Name& name, eAnimationParam slot, Player player);
     /// Lists a unit under the name together with what its figure is to play.
     void PushUnitPlayer(const Name& name, unsigned battleCharacterID, Player player);
+    /// Lists a target that meets the hit with a defence of its own; an HP change of 0 shows no number.
+    void PushDefender(unsigned battleCharacterID, int hpChange, Defence defence, const QVLib::cBasicString& effect);
     void ResetAllParameters();
 
     int GetIntValue(const Name& name, eAnimationParam slot) const;
@@ -72,9 +75,8 @@ protected:
     AnimatorPtr FindAnimator(int battleCharacterID) const;
     /// The figure of the unit that the parameter's first value names.
     AnimatorPtr FindAnimator(const Name& name) const;
-    void AfterAnimation(const AnimatorPtr& animator, std::function<void(cAnimator&)> then) const;
     /// Returns the figure to idle and takes the next step when its animation ends.
-    void StepAfterAnimation(const AnimatorPtr& animator);
+    void StepAfterAnimation(cAnimator& animator);
 
 private:
     static constexpr std::size_t SLOT_COUNT = 3;

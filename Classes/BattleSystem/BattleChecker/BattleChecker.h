@@ -5,8 +5,8 @@
 
 #include <memory>
 
-class cBattleCheckerParamInfo;
 class cBattleSystem;
+struct cBattleCheckerParamInfo;
 
 /// One victory or defeat condition of a level.
 class cBattleChecker

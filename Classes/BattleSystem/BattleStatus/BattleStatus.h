@@ -43,7 +43,7 @@ private:
     virtual void Update(const StatusPtr&) {}
 
     bool IsWardedOff() const;
-    void Begin(const StatusPtr& status, bool animate);
+    bool Begin(const StatusPtr& status, bool animate);
     void End(const StatusPtr& status);
     void AddStatusIcon(const StatusPtr& status);
     void RemoveStatusIcon(const StatusPtr& status);

@@ -43,6 +43,7 @@ public:
 private:
     template <class Event>
     void Announce(const QVLib::cBasicString& iconPath);
+    std::shared_ptr<sStatusIconInfo> FindIcon(unsigned battleCharacterID, const QVLib::cBasicString& iconPath) const;
     QVLib::cVector<QVLib::cBasicString> GetIcons(unsigned battleCharacterID, bool isDebuff) const;
 
     QVLib::cBasicString _EventIconPath;

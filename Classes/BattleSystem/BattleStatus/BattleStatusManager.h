@@ -43,6 +43,8 @@ public:
 private:
     std::shared_ptr<cBattleStatus> FindOrMakeStatus(const QVLib::cBasicString& name, const CharacterPtr& target);
     void KeepGatheredAmounts();
+    void EndStatus(const std::shared_ptr<cBattleStatus>& status);
+    QVLib::cVector<std::shared_ptr<cBattleStatusCast>> FindCasters(const CharacterPtr& caster) const;
 
     cBattleSystem* _BattleSystem;
     cUnitRegister<cBattleStatusCast> _Casters;

@@ -191,9 +191,14 @@ void cAnimator::PlayMove()
     PlayAnimation("move", true, false, {});
 }
 
+bool cAnimator::ShowMiss()
+{
+    return ShowPopup(engine::Sprite::load("UI/type_MISS.png"), NumberOffset);
+}
+
 void cAnimator::PlayEvade(bool loop, bool queue)
 {
-    if (ShowPopup(engine::Sprite::load("UI/type_MISS.png"), NumberOffset))
+    if (ShowMiss())
         React("miss", loop, queue, {});
 }
 

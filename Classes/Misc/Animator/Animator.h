@@ -59,6 +59,8 @@ public:
     void ShowBuffNumber(int value);
     void ShowDebuffNumber(int value);
     void ShowCritical(int value);
+    /// False when the picture is missing.
+    bool ShowMiss();
     void ShowNumber(int value, const Name& digitImage);
 
 private:

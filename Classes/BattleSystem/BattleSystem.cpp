@@ -1,0 +1,349 @@
+#include "Classes/BattleSystem/BattleSystem.h"
+
+#include "Classes/BattleSystem/BattleAnimation/AttackAnimationHandler.h"
+#include "Classes/BattleSystem/BattleAnimation/StatusAnimationHandler.h"
+#include "Classes/BattleSystem/BattleCharacterManager.h"
+#include "Classes/BattleSystem/BattleChecker/BattleCheckerManager.h"
+#include "Classes/BattleSystem/BattleCutsceneManager.h"
+#include "Classes/BattleSystem/BattleInfoManager/BattleInfoManager.h"
+#include "Classes/BattleSystem/BattleLayer.h"
+#include "Classes/BattleSystem/BattleManager.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
+#include "Classes/BattleSystem/BattleOpening/BattleOpeningManager.h"
+#include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
+#include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
+#include "Classes/BattleSystem/BattleScheduler.h"
+#include "Classes/BattleSystem/BattleScript/BattleScriptLauncher.h"
+#include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
+#include "Classes/BattleSystem/BattleStatus/BattleStatusIconManager.h"
+#include "Classes/BattleSystem/BattleStatus/BattleStatusManager.h"
+#include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
+#include "Classes/BattleSystem/CTBManager/CTBManager.h"
+#include "Classes/BattleSystem/PauseUIManager/PauseUIManager.h"
+#include "Classes/BattleSystem/SkillUIManager/SkillUIManager.h"
+#include "Classes/Data/BattleCheckerInfoManager.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/Level.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/Data/StatisticManager.h"
+#include "Classes/Data/StatusManager.h"
+#include "Classes/GameSystem/Flow/FlowControlSystem.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/Misc/DialogBox/LoadingIndicator.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Lua/LuaEngine.h"
+#include "Library/QVLib/Format.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int LOADING_STEP_WEIGHT = 1;
+
+cGameSystem& Game()
+{
+    return *QVLib::cSingleton<cGameSystem>::Instance();
+}
+
+void SaveAndGoToMainMenu()
+{
+    Game().Save();
+    Game().GoMainState();
+}
+
+QVLib::cBasicString GetCountBucket(int count)
+{
+    constexpr int BUCKET_SIZE = 10;
+    constexpr int LAST_BUCKET_END = 100;
+    if (count == 0)
+        return "0";
+    if (count > LAST_BUCKET_END)
+        return QVLib::MakeFormatString(">%d", LAST_BUCKET_END);
+    const int first = (count - 1) / BUCKET_SIZE * BUCKET_SIZE + 1;
+    return QVLib::MakeFormatString("%d~%d", first, first + BUCKET_SIZE - 1);
+}
+
+void LogManualEndTurns(unsigned levelID)
+{
+    const int count = Statistics().GetManualEndTurnCount();
+    if (count >= 0)
+        GetAnalyzer()->LogEvent(GetManualEndTurnName(levelID), {{"Count", GetCountBucket(count)}});
+}
+
+template <class... Parts>
+void ReleaseInOrder(Parts&... parts)
+{
+    (parts.reset(), ...);
+}
+
+}
+
+cBattleSystem::cBattleSystem(unsigned levelID)
+    : _BattleLayer(std::make_shared<cBattleLayer>(this)), _LevelID(levelID),
+      _Lifetime(std::make_shared<cBattleSystem* const>(this))
+{
+}
+
+cBattleSystem::~cBattleSystem()
+{
+    _Lifetime.reset();
+    // The battle manager goes first: its turn handler unregisters from the map, the HUD and the skill screen.
+    ReleaseInOrder(_BattleManager, _BattleInfoManager, _BattleSetupManager, _BattleMapManager, _BattleLayer,
+                   _BattleCheckerManager, _BattleReportUIManager, _BattleRewardManager, _BattleScheduler,
+                   _BattleStatusManager, _BattleStatusIconManager, _BattleCutsceneManager, _BattleOpeningManager,
+                   _BattleUIManager, _CTBManager, _Level, _PauseUIManager, _SkillUIManager, _ScriptLauncher,
+                   _AttackAnimationHandler);
+}
+
+void cBattleSystem::SetUp(bool skipInfo)
+{
+    using Self = cBattleSystem;
+    static constexpr void (Self::*STEPS[])() = {
+        &Self::LoadBattleCharacters,
+        &Self::LoadCheckerInfos,
+        &Self::LoadStatuses,
+        &Self::FindLevel,
+        &Self::CreateBattleManager,
+        &Self::CreateBattleMapManager,
+        &Self::CreateBattleInfoManager,
+        &Self::CreateBattleSetupManager,
+        &Self::CreateBattleStatusIconManager,
+        &Self::CreateBattleStatusManager,
+        &Self::CreateBattleCutsceneManager,
+        &Self::CreateBattleCheckerManager,
+        &Self::CreateBattleReportUIManager,
+        &Self::CreateBattleRewardManager,
+        &Self::CreateBattleScheduler,
+        &Self::CreateBattleUIManager,
+        &Self::CreateCTBManager,
+        &Self::CreatePauseUIManager,
+        &Self::CreateSkillUIManager,
+        &Self::CreateBattleOpeningManager,
+        &Self::CreateScriptLauncher,
+        &Self::CreateAttackAnimationHandler,
+        &Self::CreateStatusAnimationHandler,
+        &Self::RunOnSetupHandler,
+        &Self::PrepareBattleMap,
+    };
+
+    _IsLoading = true;
+    const cBattleHandle battle(this);
+    for (const auto step : STEPS)
+        Game().PushLoadingStep(battle.WhileRunning([this, step] { (this->*step)(); }), LOADING_STEP_WEIGHT);
+    const auto finish = battle.WhileRunning([this, skipInfo] { FinishSetUp(skipInfo); });
+    Game().RunLoading(finish, true);
+}
+
+void cBattleSystem::LoadBattleCharacters()
+{
+    BattleCharacters().Load();
+}
+
+void cBattleSystem::LoadCheckerInfos()
+{
+    QVLib::cSingleton<cBattleCheckerInfoManager>::Instance()->Load();
+}
+
+void cBattleSystem::LoadStatuses()
+{
+    QVLib::cSingleton<cStatusManager>::Instance()->Load();
+}
+
+void cBattleSystem::FindLevel()
+{
+    _Level = QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(_LevelID);
+    if (!_Level)
+        return AbandonSetUp(QVLib::MakeFormatString("There is no level %d to fight.", _LevelID));
+
+    const auto gameInfo = FindGameInfo();
+    if (_Level->GetIsStarted() || !gameInfo)
+        return;
+    gameInfo->SetMainBattleCharacterID(0);
+    ClearSavedBattle();
+    QVLib::cSingleton<cStatusManager>::Instance()->RemoveAllStatus();
+}
+
+void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
+{
+    engine::logError(reason);
+    _IsExiting = true;
+    Game().CancelLoading();
+    Game().GoMainState();
+}
+
+void cBattleSystem::CreateBattleManager()
+{
+    _BattleManager = std::make_shared<cBattleManager>(this);
+}
+
+void cBattleSystem::CreateBattleMapManager()
+{
+    _BattleMapManager = std::make_shared<cBattleMapManager>(this, _Level->GetMapFile());
+    if (const QVLib::cBasicString file = _BattleMapManager->GetUnreadableFile(); !file.empty())
+        AbandonSetUp("The battle cannot begin without " + file);
+}
+
+void cBattleSystem::CreateBattleInfoManager()
+{
+    _BattleInfoManager = std::make_shared<cBattleInfoManager>(this);
+}
+
+void cBattleSystem::CreateBattleSetupManager()
+{
+    _BattleSetupManager = std::make_shared<cBattleSetupManager>(this);
+}
+
+void cBattleSystem::CreateBattleStatusIconManager()
+{
+    _BattleStatusIconManager = std::make_shared<cBattleStatusIconManager>(this);
+}
+
+void cBattleSystem::CreateBattleStatusManager()
+{
+    _BattleStatusManager = std::make_shared<cBattleStatusManager>(this);
+}
+
+void cBattleSystem::CreateBattleCutsceneManager()
+{
+    _BattleCutsceneManager = std::make_shared<cBattleCutsceneManager>(this);
+}
+
+void cBattleSystem::CreateBattleCheckerManager()
+{
+    _BattleCheckerManager = std::make_shared<cBattleCheckerManager>(this);
+}
+
+void cBattleSystem::CreateBattleReportUIManager()
+{
+    _BattleReportUIManager = std::make_shared<cBattleReportUIManager>(this);
+}
+
+void cBattleSystem::CreateBattleRewardManager()
+{
+    _BattleRewardManager = std::make_shared<cBattleRewardManager>(this);
+    _BattleRewardManager->Setup();
+}
+
+void cBattleSystem::CreateBattleScheduler()
+{
+    _BattleScheduler = std::make_shared<cBattleScheduler>(this);
+}
+
+void cBattleSystem::CreateBattleUIManager()
+{
+    _BattleUIManager = std::make_shared<cBattleUIManager>(this);
+}
+
+void cBattleSystem::CreateCTBManager()
+{
+    _CTBManager = std::make_shared<cCTBManager>(this);
+}
+
+void cBattleSystem::CreatePauseUIManager()
+{
+    _PauseUIManager = std::make_shared<cPauseUIManager>(this);
+}
+
+void cBattleSystem::CreateSkillUIManager()
+{
+    _SkillUIManager = std::make_shared<cSkillUIManager>(this);
+}
+
+void cBattleSystem::CreateBattleOpeningManager()
+{
+    _BattleOpeningManager = std::make_shared<cBattleOpeningManager>(this);
+}
+
+void cBattleSystem::CreateScriptLauncher()
+{
+    _ScriptLauncher = std::make_shared<cBattleScriptLauncher>(this, _Level->GetScriptFile());
+}
+
+void cBattleSystem::CreateAttackAnimationHandler()
+{
+    _AttackAnimationHandler = std::make_shared<cAttackAnimationHandler>(this);
+}
+
+void cBattleSystem::CreateStatusAnimationHandler()
+{
+    _StatusAnimationHandler = std::make_shared<cStatusAnimationHandler>(this);
+}
+
+void cBattleSystem::RunOnSetupHandler()
+{
+    if (!_Level->GetIsStarted())
+        engine::LuaEngine::instance().call(_OnSetupHandler);
+}
+
+void cBattleSystem::PrepareBattleMap()
+{
+    if (!_Level->GetIsStarted())
+        _BattleSetupManager->PrepareBattleMap();
+}
+
+void cBattleSystem::FinishSetUp(bool skipInfo)
+{
+    _IsLoading = false;
+    _BattleLayer->SetIsActive(true);
+    Game().HideLoadingUI();
+
+    if (_Level->GetIsStarted())
+    {
+        _BattleManager->Activate();
+        _BattleMapManager->LoadBattleCharacter();
+        _BattleManager->LoadBattle();
+    }
+    else if (skipInfo)
+    {
+        _BattleManager->Activate();
+        _BattleManager->BattleStart();
+    }
+    else
+    {
+        _BattleInfoManager->Activate();
+        QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnBattleSetup();
+    }
+}
+
+void cBattleSystem::Exit(bool isWin, bool)
+{
+    ShowLoadingIndicator();
+    if (_IsExiting)
+        return;
+    // Set before anything else: the exit may come from a hook, and the flow must not go on with an emptied battle.
+    _IsExiting = true;
+    if (_IsLoading)
+        Game().CancelLoading();
+
+    LogManualEndTurns(_LevelID);
+    ClearSavedBattle();
+    QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
+    if (isWin)
+        LeaveAsWinner();
+    else
+        SaveAndGoToMainMenu();
+}
+
+void cBattleSystem::ClearSavedBattle()
+{
+    BattleCharacters().RemoveAllBattleCharacter();
+    Statistics().Reset();
+    QVLib::cSingleton<cBattleCheckerInfoManager>::Instance()->RemoveBattleCheckerInfo(_LevelID);
+}
+
+void cBattleSystem::LeaveAsWinner()
+{
+    const auto gameInfo = FindGameInfo();
+    gameInfo->SetTeamLevel(std::max<int>(gameInfo->GetTeamLevel(), _LevelID + 1));
+    _Level->Clear();
+    QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnBattleEnded(SaveAndGoToMainMenu);
+    Game().Save();
+}
+
+void cBattleSystem::StepLevelTimeTick()
+{
+    _Level->StepTimeTick();
+}
