@@ -17,8 +17,9 @@ set(floors
 # The root object and the command queue serve the whole game, so its .cpp files, though never its headers, may call them.
 set(game_services "^Classes/(GameSystem|Command)/")
 
-# The description of a battle's goal and the animator each look up a battle unit by its ID.
-set(unit_naming_files "Classes/Data/BattleRewardData.cpp" "Classes/Misc/Animator/Animator.cpp")
+# The description of a battle's goal may name a unit, and the widgets show units, some on the battle's clock.
+set(unit_showing_files "^Classes/(Data/BattleRewardData|Misc/.*)\\.cpp$")
+set(unit_headers "^Classes/BattleSystem/Battle(Character|Scheduler)")
 
 function(find_floor path result)
     set(height 0)
@@ -40,7 +41,7 @@ function(check_includes file)
         find_floor(${header} floor)
         if(file MATCHES "^Classes/.*\\.cpp$" AND header MATCHES ${game_services})
             continue()
-        elseif(file IN_LIST unit_naming_files AND header MATCHES "^Classes/BattleSystem/BattleCharacter")
+        elseif(file MATCHES ${unit_showing_files} AND header MATCHES ${unit_headers})
             continue()
         elseif(floor GREATER own_floor)
             message(SEND_ERROR "${file}: the include of ${header} runs upwards")

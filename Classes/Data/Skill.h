@@ -62,6 +62,7 @@ class cSkill
 public:
     /// 0 until the skill has been learnt.
     int GetLevel() const { return _Row->GetLevel(); }
+    QVLib::cBasicString GetIconPath() const { return _Data->GetIconPath(); }
     int GetFullLevel() const { return _Data->GetMasterLevel(); }
     bool IsFullLevel() const;
     bool IsUpgradable(int levelCap) const;

@@ -9,6 +9,8 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/Misc/RatingUI/RatingUI.h"
+#include "Classes/Misc/Tutorial/Tutorial.h"
 #include "Classes/Script/Lunar.h"
 
 using QVLib::cBasicString;
@@ -112,6 +114,42 @@ private:
         return call.Return(0);
     }
 
+    int ShowSpotlight(cScriptCall& call)
+    {
+        const auto [onTapped, tag, type, replaysTap, messageKey, displayType, takesWholeScreen] =
+            call.Arguments<sScriptFunction, int, eSpotlightType, bool, cBasicString, eSpotlightDisplayType,
+                           std::optional<bool>>();
+        GetAnalyzer()->LogEvent(messageKey);
+        const auto tutorial = cTutorial::Create();
+        if (!tutorial)
+            call.Fail("Fail to create spotlight.");
+        tutorial->ShowSpotlight(tag, type, displayType, replaysTap, takesWholeScreen.value_or(false), messageKey,
+                                onTapped);
+        return 0;
+    }
+
+    int ShowNotice(cScriptCall& call)
+    {
+        const auto [onRead, portraitName, nameKey, textKey] =
+            call.Arguments<sScriptFunction, cBasicString, cBasicString, cBasicString>();
+        GetAnalyzer()->LogEvent(textKey);
+        const auto tutorial = cTutorial::Create();
+        if (!tutorial)
+            call.Fail("Fail to create notice.");
+        tutorial->ShowNotice(portraitName, nameKey, textKey, onRead);
+        return 0;
+    }
+
+    int ShowRating(cScriptCall& call)
+    {
+        call.Arguments<>();
+        const auto prompt = cRatingUI::Create();
+        if (!prompt)
+            engine::lua::raiseError(call.GetState(), "Create rating UI failed");
+        prompt->Show();
+        return 0;
+    }
+
     int ShowBattleSetupHelp(cScriptCall& call)
     {
         const auto onClosed = call.Argument<sScriptFunction>();
@@ -157,6 +195,9 @@ const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
     {"GetBattleLevel", &cFlowScript::GetBattleLevel},
     {"IsLevelClear", &cFlowScript::IsLevelClear},
     {"FindDeadCharacter", &cFlowScript::FindDeadCharacter},
+    {"ShowSpotlight", &cFlowScript::ShowSpotlight},
+    {"ShowNotice", &cFlowScript::ShowNotice},
+    {"ShowRating", &cFlowScript::ShowRating},
     {"ShowBattleSetupHelp", &cFlowScript::ShowBattleSetupHelp},
     {"LogAnalysisEvent", &cFlowScript::LogAnalysisEvent},
     {"GetRecentMysteryWeaponID", &cFlowScript::GetRecentMysteryWeaponID},

@@ -53,7 +53,7 @@ private:
     bool AddPicture(const std::shared_ptr<engine::Layer>& slot, const std::shared_ptr<engine::Sprite>& picture);
     void FollowFavorite(const std::shared_ptr<const cCharacter>& character);
 
-    void StartFade(sFade& fade, const engine::Action& action, const Callback& onPictureEnded,
+    void StartFade(sFade& fade, const engine::Action& action, void (cCharacterIcon::*onEnded)(),
                    const cBattleScheduler& scheduler);
     void OnFadeOutEnded();
     void OnFadeInEnded();

@@ -4,10 +4,23 @@
 #include "Classes/Misc/CharacterList/CharacterRoster.h"
 
 class cActiveSkill;
-class cBarrackCharacterListManager;
 class cPassiveSkill;
 class cSkill;
 class cWeapon;
+
+/// What the buttons of a cBarrackCharacterListUI ask of its owner; most concern the selected character.
+class IBarrackCharacterListManager
+{
+public:
+    virtual ~IBarrackCharacterListManager() = default;
+
+    virtual void Cure() = 0;
+    virtual void Fire() = 0;
+    virtual void SwitchFavorite() = 0;
+    virtual void ShowWeaponEditor() = 0;
+    virtual void ShowSkillEditor() = 0;
+    virtual void SetIsActive(bool isActive) = 0;
+};
 
 /// The company's roster in the main menu, where the player looks after each character.
 class cBarrackCharacterListUI : public cLayoutScreen<cBarrackCharacterListUI, cCharacterRoster>
@@ -15,7 +28,7 @@ class cBarrackCharacterListUI : public cLayoutScreen<cBarrackCharacterListUI, cC
 public:
     static constexpr auto CLASS_NAME = "cBarrackCharacterListUI";
 
-    static std::shared_ptr<cBarrackCharacterListUI> Create(cBarrackCharacterListManager* manager);
+    static std::shared_ptr<cBarrackCharacterListUI> Create(IBarrackCharacterListManager* manager);
     static void RegisterNestedClasses(const NodeLibraryPtr& library);
 
     void SetRank(eRank rank);
@@ -64,7 +77,7 @@ private:
     sSkillSlot _Status;
     sSkillSlot _SSkill;
     sSkillSlot _USkill;
-    cBarrackCharacterListManager* _Manager = nullptr;
+    IBarrackCharacterListManager* _Manager = nullptr;
 };
 
 using cBarrackCharacterListUILoader = cLayoutLoader<cBarrackCharacterListUI>;

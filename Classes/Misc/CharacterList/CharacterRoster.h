@@ -27,7 +27,7 @@ public:
     void ShowAllCharacterName();
     void HideAllCharacterName();
 
-    /// Fills in the name, the class with its badge, and the nine values.
+    /// Fills in the portrait, the name, the class with its badge, and the nine values.
     void ShowSheet(const cCharacter& character);
     void ShowSheet(const cBattleCharacter& unit);
     void SetClassTypeIcon(const std::shared_ptr<engine::Sprite>& icon);
@@ -76,6 +76,7 @@ private:
     std::shared_ptr<engine::Label> _APValueLabel;
     std::shared_ptr<engine::Label> _HPLabel;
     std::shared_ptr<engine::Layer> _ClassIconSlot;
+    std::shared_ptr<engine::Layer> _PortraitSlot;
     std::shared_ptr<engine::ControlButton> _HelpScreen;
     QVLib::cHashMap<unsigned, std::shared_ptr<cCharacterItemUI>> _Items;
     std::function<void()> _OnHelpClosed;

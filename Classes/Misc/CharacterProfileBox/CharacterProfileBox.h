@@ -8,12 +8,15 @@ namespace engine
 class Sprite;
 }
 class cCharacter;
+class cSkill;
 
 /// The card that shows one owned character at a glance. Its owner nests it, fills it and brings it to the front.
 class cCharacterProfileBox : public cLayoutScreen<cCharacterProfileBox>
 {
 public:
     static constexpr auto CLASS_NAME = "cCharacterProfileBox";
+
+    cCharacterProfileBox();
 
     void SetUp(const std::shared_ptr<const cCharacter>& character);
 
@@ -23,6 +26,7 @@ private:
 
     void Bind(cLayoutBinder& layout) override;
     void ShowSkills(const cCharacter& character);
+    void ShowSkill(std::size_t index, const cSkill* skill, const QVLib::cBasicString& name);
 
     void OnCloseButtonClicked();
     void OnSkill1Clicked() { SelectSkill(0); }
@@ -40,6 +44,7 @@ private:
     std::shared_ptr<engine::Label> _MAGLabel;
     std::shared_ptr<engine::Label> _MENLabel;
     std::shared_ptr<engine::Label> _ClassTypeLabel;
+    std::shared_ptr<engine::Layer> _PortraitSlot;
     std::shared_ptr<engine::Layer> _ClassSlot;
     std::shared_ptr<engine::Layer> _RankSlot;
     std::array<std::shared_ptr<engine::Layer>, SKILL_COUNT> _SkillSlots;

@@ -1,0 +1,7 @@
+#include "Classes/Misc/CharacterList/CharacterListCursor.h"
+
+void cCharacterListCursor::onEnter()
+{
+    Layer::onEnter();
+    ReplayAutoplayTimeline();
+}
