@@ -120,6 +120,48 @@ TEST(PackKinds, AnIconOfASheetLooksLikeTheSamePictureByItself)
     EXPECT_FALSE(content.Has("out/HD/UI/sheet.png"));
 }
 
+TEST(PackKinds, AFigureMustHaveWhatABattleWaitsFor)
+{
+    const std::string motions = R"(<motions><pose name="stance"/><pose name="portrait"/>
+        <motion name="idle move miss phy_block mag_block partial_block reflect die" frames="1"><key frame="0"/></motion>
+        <motion name="hit buff shake" frames="1" effect="0"><key frame="0"/></motion>
+        <motion name="normal" skills="SSkill1" frames="3"><marker frame="1" name="hit"/>
+            <key frame="0"/><key frame="2" head="x 10" ease="none"/></motion></motions>)";
+    const cContentFolder content;
+    content.Write("Art/palette.css", "");
+    content.Write("Data/class.csv", "CharacterPath,Status1,SSkill1\nCharacter/doll/,0,703\n");
+    content.Write("Figures/Rig.xml", R"(<rig><bone name="hip" at="r 90"/><bone name="head" parent="hip"/></rig>)");
+    content.Write("Figures/Shapes.xml",
+                  R"(<shapes><palette ink="#000000"/><shape id="tile"/><shape id="tile-frame"/></shapes>)");
+    content.Write("Figures/Styles/Plain.xml", "<style/>");
+    content.Write("Figures/Effects.xml", "<effects/>");
+    content.Write("Figures/Cast/doll.xml",
+                  R"(<figure style="Plain"><shape id="head"><circle r="9" paint="ink"/></shape></figure>)");
+    content.Write("Figures/Motions.xml", motions);
+    ASSERT_THAT(content.Pack(AddFigureJobs), IsEmpty());
+    const std::string animations = content.Read("out/Character/doll/animations.dat");
+    EXPECT_THAT(animations, HasSubstr(R"(<Animation name="skill_703" frameCount="3">)"));
+    EXPECT_THAT(animations, HasSubstr(R"(<Frame index="1" y="10" )"));
+    EXPECT_EQ(content.GetSmallPictureSize("out/HD/Character/doll/head.png"), std::pair(36, 36));
+    EXPECT_EQ(content.GetSmallPictureSize("out/SD/Character/doll/head.png"), std::pair(18, 18));
+
+    const std::array<const char*, 3> faults[] = {
+        {" reflect", "", "doll.xml:1: doll has no motion for \"reflect\""},
+        {"SSkill1", "", "doll.xml:1: doll has no motion for \"SSkill1\""},
+        {" effect=\"0\"", "", "Motions.xml:3: this motion needs an effect frame"},
+        {"name=\"hit\"/", "name=\"hot\"/", "Motions.xml:4: an attack needs a \"hit\" marker"},
+        {"frame=\"1\"", "frame=\"3\"", "Motions.xml:4: frame must be a whole number from 0 to 2"},
+        {"head=", "hat=", "Motions.xml:5: there is no bone \"hat\""}};
+    for (const auto& [right, wrong, error] : faults)
+    {
+        content.Write("Figures/Motions.xml", QVLib::ReplaceSubString(motions, right, wrong));
+        EXPECT_THAT(content.Pack(AddFigureJobs), ElementsAre(HasSubstr(error)));
+    }
+
+    content.Write("Data/skill.csv", "Effect\nCharacter/spark/\n");
+    EXPECT_THAT(content.Pack(AddFigureJobs), ElementsAre(HasSubstr("skill.csv:2: there is no figure or effect")));
+}
+
 TEST(PackKinds, BadSourcesAreRefusedByFileAndLine)
 {
     const struct
