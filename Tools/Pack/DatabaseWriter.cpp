@@ -110,4 +110,10 @@ void cDatabaseWriter::CheckCells(const std::string& table, const sRow& row)
     }
 }
 
+std::string GetTableName(const Path& file, const Path& folder)
+{
+    const std::string name = file.lexically_relative(folder);
+    return name.substr(0, name.find_first_of("./"));
+}
+
 }

@@ -31,4 +31,7 @@ private:
     std::map<std::string, ColumnTypes> _Tables;
 };
 
+/// weapon.csv, weapon.swords.csv and weapon/swords.csv all belong to the table weapon.
+std::string GetTableName(const Path& file, const Path& folder);
+
 }

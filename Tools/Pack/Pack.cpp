@@ -3,6 +3,7 @@
 #include "Generated/Settings.h"
 #include "Tools/Pack/Kinds.h"
 #include "Tools/Pack/LayoutCheck.h"
+#include "Tools/Pack/TableCheck.h"
 
 namespace Pack
 {
@@ -43,6 +44,7 @@ sReport PackContent(const Path& contentFolder, const Path& resourceFolder)
         if (report.errors.empty())
         {
             report.errors = CheckLayouts(contentFolder, resourceFolder);
+            report.errors.merge(CheckTables(contentFolder, resourceFolder));
         }
         return report;
     }

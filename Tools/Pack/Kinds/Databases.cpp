@@ -56,13 +56,6 @@ void PackHeader(const Path& source, Path name, const cOutputs& outputs)
     outputs.Write(Folder / name.replace_extension(".info"), Encipher(file.GetText()));
 }
 
-/// weapon.csv, weapon.swords.csv and weapon/swords.csv all belong to the table weapon.
-std::string GetTableName(const Path& file, const Path& folder)
-{
-    const std::string name = file.lexically_relative(folder);
-    return name.substr(0, name.find_first_of("./"));
-}
-
 void PackGameDatabase(const Path& header, const std::vector<Path>& tables, const cOutputs& outputs)
 {
     const cXmlFile file(header);
