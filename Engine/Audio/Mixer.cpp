@@ -22,6 +22,13 @@ int toMixerVolume(float volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+std::shared_ptr<Mix_Chunk> loadEffect(const std::string& path)
+{
+    // Left to close the file itself, the library forgets to when the format is unknown.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return {Mix_LoadWAV_RW(file.get(), false), Mix_FreeChunk};
+}
+
 void logUnreadable(const std::string& path)
 {
     logError("Cannot play " + path + ": " + Mix_GetError());
@@ -80,7 +87,7 @@ void Mixer::playEffect(const std::string& name, const std::string& path, bool lo
     if (!_open)
         return;
     if (!effect)
-        effect.reset(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        effect = loadEffect(path);
     if (!effect)
     {
         logUnreadable(path);
