@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdio>
 #include <map>
 
 namespace engine
@@ -23,6 +24,16 @@ void logComplaint(GLuint name, decltype(&glGetShaderInfoLog) getLog)
     std::array<char, 1024> text{};
     getLog(name, text.size(), nullptr, text.data());
     logError(std::string("Bad shader: ") + text.data());
+}
+
+void logPendingError(const char* function, int line)
+{
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR)
+        return;
+    std::array<char, 512> text{};
+    std::snprintf(text.data(), text.size(), "OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, function, line);
+    logError(text.data());
 }
 
 void attach(GLuint program, GLenum stage, const std::string& source)
@@ -74,6 +85,7 @@ bool Shader::use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms
     glUniformMatrix4fv(_matrixLocation, 1, GL_FALSE, pixelsToClip.data());
     for (std::size_t i = 0; i < uniforms.size(); ++i)
         glUniform4fv(_uniformLocations[i], 1, uniforms[i].data());
+    logPendingError(__func__, __LINE__);
     return true;
 }
 
@@ -98,6 +110,7 @@ void Shader::build()
     _matrixLocation = glGetUniformLocation(program, "u_matrix");
     for (std::size_t i = 0; i < _uniformNames.size(); ++i)
         _uniformLocations[i] = glGetUniformLocation(program, _uniformNames[i].c_str());
+    logPendingError(__func__, __LINE__);
 }
 
 }

@@ -21,6 +21,7 @@ namespace
 constexpr const char* cast[] = {"general", "swordsman",  "priest",   "knight",  "wizard",
                                 "archer",  "infantry",   "villager", "warlord", "bandit",
                                 "cultist", "blackguard", "warlock",  "poacher", "brute"};
+constexpr unsigned plainWeapon = 90;
 constexpr engine::Color grass{127, 174, 90};
 constexpr engine::Color ink{35, 28, 43};
 /// In SD points: the room that a figure needs with its weapon swung, and the size of a caption.
@@ -135,7 +136,7 @@ std::shared_ptr<cAnimator> makeUnitFigure(const cClassData& data, int order)
 {
     const ePartyType party = data.GetClassID() % 2 == 0 ? ePartyType::Enemy : ePartyType::Player;
     const auto unit = QVLib::cSingleton<cBattleCharacterManager>::Instance()->AddBattleNonPlayer(
-        {.ClassID = data.GetClassID(), .Party = party, .Rank = eRank::C, .Level = 5});
+        {.ClassID = data.GetClassID(), .Party = party, .Rank = eRank::C, .Level = 5, .WeaponID = plainWeapon});
     unit->SetOrder(order);
     unit->DamageHPPercent(0.05f * order, false);
     const auto figure = cAnimator::CreateFromXMLFile(data.GetCharacterPath(), unit->GetBattleCharacterID(), true);
@@ -156,10 +157,10 @@ const GalleryEntry lineUp("figure-cast", [](Driver& driver) {
         figure.PlayIdle(false);
         figure.UpdateOrder();
     }
-    figures.at(0)->ShowBuffNumber(1234);
-    figures.at(1)->ShowDebuffNumber(-567);
-    figures.at(2)->ShowCritical(-890);
-    figures.at(3)->PlayEvade(false, false);
+    figures.at(10)->ShowBuffNumber(1234);
+    figures.at(11)->ShowDebuffNumber(-567);
+    figures.at(12)->ShowCritical(-890);
+    figures.at(13)->PlayEvade(false, false);
 });
 
 }

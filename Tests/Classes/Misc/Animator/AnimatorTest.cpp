@@ -25,7 +25,7 @@ protected:
     {
         StartOnEmptyScene();
         _Unit = The<cBattleCharacterManager>().AddBattleNonPlayer(
-            {.ClassID = 22, .Party = ePartyType::Enemy, .Rank = eRank::C, .Level = 5, .Sta = 10});
+            {.ClassID = 22, .Party = ePartyType::Enemy, .Rank = eRank::C, .Level = 5, .Sta = 10, .WeaponID = 90});
         ASSERT_TRUE(_Unit);
         _Unit->SetIsFacingFlip(true);
         _Figure = cAnimator::CreateFromXMLFile("Character/bandit/", _Unit->GetBattleCharacterID(), true);
