@@ -115,8 +115,6 @@ cBattleManager::cBattleManager(cBattleSystem* battle)
 cBattleManager::~cBattleManager()
 {
     StopWatchingMoney();
-    // A battle left in the middle of a walk or a camera move must not leave the whole game deaf to touches.
-    CanPlayerControl(true);
 }
 
 void cBattleManager::Activate()

@@ -1,0 +1,47 @@
+-- Chapter 1: bandits hold the bridge on the road north.
+
+local level = Level()
+local miller = Speaker("villager", "LEVEL_1_NAME_MILLER", Side.Right)
+local tollTaker = Speaker("bandit", "LEVEL_1_NAME_TOLL_TAKER", Side.Right)
+
+level:OnSetup(function()
+    level:Allow { each = 1 }
+    level:SetDefaultAI(AI.Nearest)
+
+    level:Ally { class = Class.Villager, slot = 2, tag = "Miller", name = miller.name, moves = false, acts = false }
+    level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name }
+    level:Enemy { class = Class.Bandit, slot = 3, wakesAfter = 2 * Round }
+    level:Enemy { class = Class.Poacher, slot = 4, wakesAfter = 3 * Round }
+
+    level:Condition("LEVEL_1_WIN", Win.DefeatAll())
+    level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
+end)
+
+level:OnBattleStart(function()
+    level:Scene {
+        Focus("Miller"),
+        Say(miller, "LEVEL_1_TALK_PLEA"),
+        Focus("TollTaker"),
+        Strike("TollTaker", Skill.Normal),
+        Say(tollTaker, "LEVEL_1_TALK_TOLL"),
+        Focus(Hero),
+        Say(Tarvo, "LEVEL_1_TALK_ANSWER"),
+    }
+end)
+
+level:OnTurnOver(function()
+    if level:GetPartyNumber(Party.Enemy) <= 1 and level:Once("CookArrives") then
+        level:Scene {
+            FocusCell(16, 5),
+            Quake(),
+            EnemyArrives { class = Class.Brute, slot = 8, name = "LEVEL_1_NAME_COOK", sta = -2, str = -3 },
+            Say(Speaker("brute", "LEVEL_1_NAME_COOK", Side.Right), "LEVEL_1_TALK_COOK"),
+        }
+    end
+end)
+
+level:OnBattleEnd(function(isWin)
+    if isWin and not level:IsDied(Hero) then
+        level:Scene { Focus(Hero), Say(Tarvo, "LEVEL_1_TALK_ONWARD") }
+    end
+end)
