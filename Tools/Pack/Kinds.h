@@ -13,6 +13,7 @@ void AddLayoutJobs(cPlan& plan);
 void AddMapJobs(cPlan& plan);
 void AddScriptJobs(cPlan& plan);
 void AddShaderJobs(cPlan& plan);
+void AddSoundJobs(cPlan& plan);
 void AddTextJobs(cPlan& plan);
 
 /// A kind of content. Its code is Kinds/NAME.cpp, and whatever else there begins with its name.
@@ -32,6 +33,7 @@ inline constexpr sKind Kinds[] = {
     {"Maps", AddMapJobs},
     {"Scripts", AddScriptJobs},
     {"Shaders", AddShaderJobs},
+    {"Sounds", AddSoundJobs},
     {"Texts", AddTextJobs},
 };
 // clang-format on
