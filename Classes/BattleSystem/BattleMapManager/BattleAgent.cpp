@@ -120,7 +120,7 @@ QVLib::cList<std::shared_ptr<cBattleCharacter>> cBattleAgent::SortTarget() const
     // Equal ranks keep the order in which they were inserted.
     std::multimap<int, std::shared_ptr<cBattleCharacter>> ranked;
     const eAIType type = _Unit->GetAIType();
-    for (const auto& unit : BattleUnits().FindAllBattleCharacter())
+    for (const auto& unit : BattleCharacters().FindAllBattleCharacter())
     {
         if (const auto rank = RankTarget(*unit, type))
             ranked.emplace(*rank, unit);
@@ -151,7 +151,7 @@ std::optional<int> cBattleAgent::RankTarget(const cBattleCharacter& target, eAIT
 
 void cBattleAgent::ApproachNearPartyA()
 {
-    const auto hero = BattleUnits().FindBattleCharacter(QVLib::cBasicString(MAIN_CHARACTER_TAG));
+    const auto hero = BattleCharacters().FindBattleCharacter(QVLib::cBasicString(MAIN_CHARACTER_TAG));
     if (!hero)
         return;
 
@@ -168,7 +168,7 @@ void cBattleAgent::ApproachNearPartyB()
 void cBattleAgent::ApproachParty(ePartyType party)
 {
     std::vector<sGoal> goals;
-    for (const auto& unit : BattleUnits().FindBattleCharacter(party))
+    for (const auto& unit : BattleCharacters().FindBattleCharacter(party))
     {
         NodeInfoPtr goal = FindNodeInfo(_Costs, unit->GetPosition());
         if (!goal)

@@ -125,7 +125,7 @@ void cBattleMap::AppearBattleCharacter(unsigned battleCharacterID, const std::fu
         return false;
     });
     animator->PlayAppear(true, unit->GetParty());
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayAppearSFX();
+    Sounds().PlayAppearSFX();
 }
 
 void cBattleMap::RecalculateFacing()
@@ -154,7 +154,7 @@ void cBattleMap::SetSpotlight(bool isOn, unsigned activeSkillID)
     _Spotlight->setVisible(isOn);
     if (isOn)
     {
-        for (const unsigned target : BattleUnits().GetSkillTargetingBattleCharacter(activeSkillID))
+        for (const unsigned target : BattleCharacters().GetSkillTargetingBattleCharacter(activeSkillID))
             LiftIntoSpotlight(target);
         LiftIntoSpotlight(_BattleSystem->GetBattleManager()->GetHostBattleCharacterID());
         return;

@@ -57,7 +57,7 @@ void cBattleMapManager::MarkTargets(const cBattleCharacter& unit, const cActiveS
         if (!grid->IsTargetable())
             _BattleMap->AddTargetableCursor(cell);
         grid->SetIsTargetable(true);
-        BattleUnits().CacheTargetableSkill(skill.GetActiveSkillID(), *target);
+        BattleCharacters().CacheTargetableSkill(skill.GetActiveSkillID(), *target);
     });
 }
 
@@ -69,14 +69,14 @@ void cBattleMapManager::SetSkillCache(unsigned targetID, unsigned activeSkillID)
 
 void cBattleMapManager::SetSkillCache(unsigned activeSkillID, const sCell& centre, bool showsAreas)
 {
-    BattleUnits().ClearTargetingSkillCache();
-    BattleUnits().ClearTargetingEffectCache();
-    BattleUnits().ClearMainTargetCache();
+    BattleCharacters().ClearTargetingSkillCache();
+    BattleCharacters().ClearTargetingEffectCache();
+    BattleCharacters().ClearMainTargetCache();
 
     const GridPtr grid = GetBattleGrid(centre);
     SetIsShowCharacterInfo(true, grid ? grid->GetBattleCharacterID() : 0);
 
-    const auto skill = QVLib::cSingleton<cSkillManager>::Instance()->FindActiveSkill(activeSkillID);
+    const auto skill = Skills().FindActiveSkill(activeSkillID);
     if (!skill)
         return;
 
@@ -93,13 +93,13 @@ void cBattleMapManager::SetSkillCache(unsigned activeSkillID, const sCell& centr
 void cBattleMapManager::MarkMainTargetingBattleCharacter(const sCell& cell, const cActiveSkill& skill)
 {
     if (const auto target = FindTargetAt(cell, skill.GetPartyTargetType(), GetHostID()))
-        BattleUnits().CacheMainTarget(*target);
+        BattleCharacters().CacheMainTarget(*target);
 }
 
 void cBattleMapManager::MarkSkillArea(const sCell& cell, const cActiveSkill& skill, bool isShow)
 {
     if (const auto target = FindTargetAt(cell, skill.GetPartyTargetType(), GetHostID()))
-        BattleUnits().CacheTargetingSkill(skill.GetActiveSkillID(), *target);
+        BattleCharacters().CacheTargetingSkill(skill.GetActiveSkillID(), *target);
     if (isShow && GetBattleGrid(cell))
         _BattleMap->AddTargetingSkillCursor(cell);
 }
@@ -109,7 +109,7 @@ void cBattleMapManager::MarkEffectArea(const sCell& cell, const cSkillEffect& ef
     const auto data = effect.GetSkillEffectData();
     const auto target = FindTargetAt(cell, effect.GetPartyTargetType(), GetHostID());
     if (data && target)
-        BattleUnits().CacheTargetingEffect(data->GetSkillEffectDataID(), *target);
+        BattleCharacters().CacheTargetingEffect(data->GetSkillEffectDataID(), *target);
     if (isShow && GetBattleGrid(cell))
         _BattleMap->AddTargetingEffectCursor(cell);
 }

@@ -42,7 +42,7 @@ void cBattleMapManager::RemoveCharacter(unsigned battleCharacterID)
 
 void cBattleMapManager::LoadBattleCharacter()
 {
-    for (const auto& unit : BattleUnits().FindAllBattleCharacter())
+    for (const auto& unit : BattleCharacters().FindAllBattleCharacter())
         AddCharacter(unit->GetBattleCharacterID());
 }
 
@@ -226,7 +226,7 @@ void cBattleMapManager::OnBattleCharacterMoved()
 void cBattleMapManager::FinishWalk()
 {
     _BattleMap->UnregisterEventHandler(std::exchange(_StepHandler, nullptr));
-    _BattleMap->SetIsShowSelectCursor(true, BattleUnits().GetFirstBattleCharacter());
+    _BattleMap->SetIsShowSelectCursor(true, BattleCharacters().GetFirstBattleCharacter());
     if (const auto animator = _BattleMap->GetCharacter(_MovingUnit))
         animator->PlayIdle(false);
 

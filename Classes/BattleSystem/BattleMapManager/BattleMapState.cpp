@@ -45,7 +45,7 @@ cBattleMapStateMove::cBattleMapStateMove(cBattleMapManager* manager, unsigned ba
 
 void cBattleMapStateMove::Enter()
 {
-    BattleUnits().ClearTargetableCache();
+    BattleCharacters().ClearTargetableCache();
     _Manager->ForgetRollbackPosition();
     if (_TakesInput)
         StartTakingTaps();
@@ -78,7 +78,7 @@ cBattleMapStateTarget::cBattleMapStateTarget(cBattleMapManager* manager, unsigne
 
 void cBattleMapStateTarget::Enter()
 {
-    BattleUnits().ClearTargetableCache();
+    BattleCharacters().ClearTargetableCache();
     StartTakingTaps();
     _Manager->MarkTargetableArea(_BattleCharacterID);
     _Manager->SetIsShowBack(true);

@@ -51,7 +51,7 @@ void cBattleMiniMap::Refresh()
 void cBattleMiniMap::DrawPoints(engine::SpriteBatch& points, ePartyType party)
 {
     points.removeAllChildren();
-    for (const auto& unit : BattleUnits().FindBattleCharacter(party))
+    for (const auto& unit : BattleCharacters().FindBattleCharacter(party))
     {
         auto* point = engine::make<engine::Sprite>(points.texture());
         point->setPosition(ComputePosition(unit->GetPosition(), _TileMap->tileSize(), CountCells(*_TileMap)));

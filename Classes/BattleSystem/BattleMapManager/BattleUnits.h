@@ -2,18 +2,14 @@
 
 #include "Classes/BattleSystem/BattleCharacter.h"
 #include "Classes/BattleSystem/BattleCharacterManager.h"
+#include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/Data/ClassData.h"
 
 // What the battlefield asks about units again and again.
 
-inline cBattleCharacterManager& BattleUnits()
-{
-    return *QVLib::cSingleton<cBattleCharacterManager>::Instance();
-}
-
 inline std::shared_ptr<cBattleCharacter> FindUnit(unsigned battleCharacterID)
 {
-    return BattleUnits().FindBattleCharacter(battleCharacterID);
+    return BattleCharacters().FindBattleCharacter(battleCharacterID);
 }
 
 inline ePathType GetMovePathType(const cBattleCharacter& unit)

@@ -73,7 +73,7 @@ public:
 
     bool IsEmpty() const { return _Queue.empty(); }
     bool InsertPathGraphNodeInfo(const NodeInfoPtr& info) override;
-    /// To be called when the F of a held info was lowered; it then queues behind those that already had that F.
+    /// To be called when an earlier expansion's info gets a lower F; it queues behind those that already have it.
     void InvalidateOrder() { _IsSorted = false; }
     NodeInfoPtr GetBestNode();
     /// Moves the info that GetBestNode has just returned into the closed set.
