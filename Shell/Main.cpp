@@ -3,6 +3,7 @@
 #include "Shell/Host/EventLoop.h"
 #include "Shell/Host/Host.h"
 #include "Shell/Host/Window.h"
+#include "Shell/LocalServer/LocalServer.h"
 
 #include <iostream>
 
@@ -16,7 +17,7 @@ Plays Tarvo, a turn-based tactics RPG.
 
   --size WxH       the window's size (default 1136x768); 720 or more lines select the HD pictures
   --data DIR       the folder of the save (default $XDG_DATA_HOME/tarvo, or ~/.local/share/tarvo)
-  --server URL     the scheme and host of the game's web server
+  --server URL     the scheme and host of the game's web server (default: a built-in one)
   --help-desk URL  the page that the help-desk button opens
   --help           show this text
 )";
@@ -45,9 +46,12 @@ HostSettings takeSettings(Arguments& arguments)
 void play(Arguments& arguments)
 {
     const PixelSize size = takeSize(arguments);
-    const HostSettings settings = takeSettings(arguments);
+    HostSettings settings = takeSettings(arguments);
     arguments.finish();
 
+    std::optional<LocalServer> localServer;
+    if (settings.server.empty())
+        settings.server = localServer.emplace().address();
     Host host(settings);
     Window window(size, Window::Kind::OnScreen);
     host.launchGame(size);

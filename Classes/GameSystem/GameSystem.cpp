@@ -1,6 +1,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 
 #include "Classes/Data/Data.h"
+#include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 #include "Classes/GameSystem/LoadingManager/LoadingManager.h"
 #include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/GameSystem/Sound/SoundManager.h"
@@ -31,7 +32,7 @@ void PurgeCaches()
 }
 
 cGameSystem::cGameSystem()
-    : _LoadingManager(std::make_shared<cLoadingManager>()),
+    : _IAPUIManager(std::make_shared<cIAPUIManager>()), _LoadingManager(std::make_shared<cLoadingManager>()),
       _WhiteLayer(MakeEngineObject<engine::ColorLayer>(engine::White)), _TapSignalManager(cTapSignalManager::create())
 {
 }

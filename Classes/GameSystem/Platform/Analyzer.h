@@ -62,8 +62,8 @@ public:
     virtual void Login() = 0;
     virtual void Logout() = 0;
     virtual void UpdateLevel(int teamLevel) = 0;
-    virtual void ChargeRequest(const QVLib::cBasicString& orderID, const QVLib::cBasicString& productID, double cost,
-                               eChargeType type, double amount, const QVLib::cBasicString& currency) = 0;
+    virtual void ChargeRequest(const QVLib::cBasicString& orderID, const QVLib::cBasicString& currency, double cost,
+                               eChargeType type, double amount, const QVLib::cBasicString& productID) = 0;
     virtual void ChargeSuccess(const QVLib::cBasicString& orderID) = 0;
     virtual void PurchaseProduct(const QVLib::cBasicString& product, int count, float price) = 0;
     virtual void ItemUsed(const QVLib::cBasicString& item, int count) = 0;

@@ -42,6 +42,8 @@ Driver::Driver(const Options& options) : _options(options), _timeOfDay(microseco
 {
     if (_options.dataFolder.empty())
         _options.dataFolder = _scratchFolder.emplace().path();
+    if (_options.server.empty())
+        _options.server = _server.emplace(_options.serverPages).address();
     // No driver has this name, which is as good as having no sound device.
     setenv("SDL_AUDIODRIVER", "none", false);
     _host = std::make_unique<shell::Host>(
@@ -60,6 +62,7 @@ Driver::Driver(const Options& options) : _options(options), _timeOfDay(microseco
 Driver::~Driver()
 {
     _host.reset();
+    _server.reset();
     engine::setLogSink(std::move(_previousSink));
     engine::clock::setSource(nullptr);
 }

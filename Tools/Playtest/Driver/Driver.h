@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Log.h"
+#include "Shell/LocalServer/LocalServer.h"
 #include "Tools/Playtest/Driver/Failure.h"
 #include "Tools/Playtest/Driver/Picture.h"
 #include "Tools/Playtest/Driver/ScratchFolder.h"
@@ -30,8 +31,10 @@ struct Options
     unsigned seed = 1;
     /// Empty for a fresh temporary folder.
     std::filesystem::path dataFolder;
-    /// The web server's scheme and host.
+    /// The web server's scheme and host; empty for a local server on the driver's clock.
     std::string server;
+    /// What the local server serves in the place of its standard pages.
+    shell::Pages serverPages;
     std::string helpDesk;
     std::string locale = "en_US";
     /// The time of day at the first frame, as a span since 1970.
@@ -97,6 +100,7 @@ public:
     void expectNoProblems();
 
     shell::Host& host() const { return *_host; }
+    shell::LocalServer& server() { return _server.value(); }
     const std::filesystem::path& dataFolder() const { return _options.dataFolder; }
 
 private:
@@ -107,6 +111,7 @@ private:
 
     Options _options;
     std::optional<ScratchFolder> _scratchFolder;
+    std::optional<shell::LocalServer> _server;
     std::unique_ptr<shell::Host> _host;
     std::unique_ptr<shell::Window> _window;
     engine::LogSink _previousSink;
