@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Classes/Data/Enums.h"
+
+#include <memory>
+#include <vector>
+
+class cBattleCharacter;
+class cCharacter;
+
+/// Sample records for pictures and tests, added to the save of a game that has loaded.
+namespace playtest::company
+{
+
+/// The level of the team, and of its best weapons, after fill().
+inline constexpr int teamLevel = 7;
+
+/// A companion with a random name and a weapon of the class's own kind.
+std::shared_ptr<cCharacter> recruit(unsigned classID, eRank rank, eWeaponType grade = eWeaponType::Common);
+
+/// A game well under way: full purses, spare weapons of every kind and grade, and twelve companions of every class and
+/// rank, of whom one is a favourite and one has fallen. Returns everyone, the hero first, in the order of the lists.
+std::vector<std::shared_ptr<cCharacter>> fill();
+
+/// A battle unit without a battle around it: one for a character, or one of the level's own with a skill of each kind.
+std::shared_ptr<cBattleCharacter> enlist(const std::shared_ptr<cCharacter>& character);
+std::shared_ptr<cBattleCharacter> enlist(unsigned classID, ePartyType party);
+
+}
