@@ -1,8 +1,12 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/TileMap/TileMap.h"
 #include "Engine/Widget/ControlButton.h"
+#include "Engine/Widget/ScrollView.h"
 #include "Engine/Widget/TextField.h"
 #include "Library/QVLib/Random.h"
 #include "Shell/Host/Host.h"
@@ -34,7 +38,8 @@ protected:
         button->setContentSize({120, 64});
         button->setPosition(position);
         button->setTitle(title);
-        button->addHandler(ControlEvent::TouchUpInside, [this, title](ControlButton&, ControlEvent) { taps.push_back(title); });
+        button->addHandler(ControlEvent::TouchUpInside,
+                           [this, title](ControlButton&, ControlEvent) { taps.push_back(title); });
         return button;
     }
 
@@ -82,6 +87,31 @@ TEST_F(Driver, GoingToTheBackgroundCancelsTheTouch)
     EXPECT_THAT(taps, ElementsAre());
 }
 
+TEST_F(Driver, AMapCellIsDraggedIntoViewAndTapped)
+{
+    struct TapRecorder : TouchHandler
+    {
+        bool onTouchBegan(const Touch&) override { return true; }
+        void onTouchEnded(const Touch& touch) override { lastTap = touch.location; }
+        Point lastTap;
+    } recorder;
+
+    auto& game = StartEngine();
+    std::filesystem::copy(files::find("Shell/ripple.png"), _DataFolder.PathOf("tile.png"));
+    TileMap* map = TileMap::load(_DataFolder.Write(
+        "map.tmx", "<map orientation='orthogonal' width='30' height='20' tilewidth='96' tileheight='96'>"
+                   "<tileset firstgid='1' tilewidth='96' tileheight='96'><image source='tile.png'/></tileset></map>"));
+    ASSERT_TRUE(map);
+    auto* view = add<ScrollView>();
+    view->setViewSize(director().windowSize());
+    view->setContainer(map);
+    director().touchDispatcher().add(recorder, 0, false);
+
+    game.tapCell(29, 1);
+    EXPECT_LT((map->toLocal(recorder.lastTap) - Point{29.5f * 96, 18.5f * 96}).length(), 10);
+    EXPECT_THROW(game.tapCell(30, 1), playtest::Failure);
+}
+
 TEST_F(Driver, TypesIntoTheFieldThatHasTheKeyboard)
 {
     auto& game = StartEngine();
@@ -119,7 +149,8 @@ TEST_F(Driver, PicturesAreUprightAndSurviveSaving)
 TEST_F(Driver, RunsWithTheSameSeedAgreeAndShareTheirDataFolder)
 {
     const auto fingerprint = [](playtest::Driver& game) {
-        return std::to_string(QVLib::GetRandomState()) + " " + std::to_string(clock::now().count()) + " " + std::to_string(game.frameCount());
+        return std::to_string(QVLib::GetRandomState()) + " " + std::to_string(clock::now().count()) + " " +
+               std::to_string(game.frameCount());
     };
     RunGameAndKill([&](playtest::Driver& game) { _DataFolder.Write("first", fingerprint(game)); });
     RunGame([&](playtest::Driver&) { EXPECT_TRUE(_DataFolder.Has("Data/data.dat")); });

@@ -105,7 +105,7 @@ public:
 
 private:
     bool touchNode(engine::Node& node);
-    engine::Node& waitUntilAtRest(std::string_view target);
+    engine::Point waitUntilAtRest(const std::function<engine::Point()>& locate);
     void noteRawTextKeys();
     void noteProblem(std::string problem);
 

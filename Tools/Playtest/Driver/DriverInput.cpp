@@ -8,6 +8,8 @@
 #include "Engine/Widget/ControlButton.h"
 #include "Shell/Host/Host.h"
 
+#include <utility>
+
 namespace playtest
 {
 
@@ -19,6 +21,7 @@ using engine::Point;
 // Most answers to a tap go through a timer and then the command queue.
 constexpr int framesAfterTouch = 3;
 constexpr int restingFrames = 10;
+constexpr int longestSettlingFrames = 2 * framesPerSecond;
 constexpr int mostDragsToACell = 12;
 
 const engine::View& view()
@@ -84,22 +87,26 @@ void Driver::tap(engine::Node& node)
 
 bool Driver::tryTap(std::string_view target)
 {
-    return touchNode(waitUntilAtRest(target));
+    const auto locate = [&] { return screen::centreOf(waitFor(target)); };
+    // What slides in may first rest outside the view.
+    for (int frame = 0; frame < longestSettlingFrames && !isInView(locate()); ++frame)
+        step();
+    waitUntilAtRest(locate);
+    return touchNode(waitFor(target));
 }
 
-engine::Node& Driver::waitUntilAtRest(std::string_view target)
+Point Driver::waitUntilAtRest(const std::function<Point()>& locate)
 {
     // Something that bobs for ever is tapped on the move.
-    Point place = screen::centreOf(waitFor(target));
-    for (int frame = 0; frame < 2 * framesPerSecond; ++frame)
+    Point place = locate();
+    for (int frame = 0; frame < longestSettlingFrames; ++frame)
     {
         step();
-        const Point next = screen::centreOf(waitFor(target));
-        if (next == place && isInView(place))
+        const Point before = std::exchange(place, locate());
+        if (place == before)
             break;
-        place = next;
     }
-    return waitFor(target);
+    return place;
 }
 
 bool Driver::touchNode(engine::Node& node)
@@ -124,15 +131,16 @@ void Driver::tapAt(Point point)
 
 void Driver::tapCell(int column, int row)
 {
-    Point cell = centreOfCell(column, row);
+    const auto locate = [=] { return centreOfCell(column, row); };
+    Point cell = waitUntilAtRest(locate);
     for (int drags = 0; drags < mostDragsToACell && !isWellInView(cell); ++drags)
     {
         const Point middle = view().visibleRect().centre();
         const Point way = dragTowardsCentre(cell);
         drag(middle - way / 2, middle + way / 2);
-        const Point before = cell;
-        cell = centreOfCell(column, row);
-        if (cell == before)
+        const Point before = std::exchange(cell, waitUntilAtRest(locate));
+        const bool isAtTheMapsEdge = (cell - before).length() < 1;
+        if (isAtTheMapsEdge)
             break;
     }
     if (!isInView(cell))
