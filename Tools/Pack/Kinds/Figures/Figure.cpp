@@ -35,6 +35,8 @@ constexpr sRequiredAnimation RequiredAnimations[] = {
 constexpr const char* SkillColumns[] = {"Status1", "Status2", "SSkill1", "SSkill2", "USkill1", "USkill2"};
 
 /// Each picture's size in HD pixels, and where the standing figure is put in it.
+constexpr int StandingSize = 384;
+constexpr char StandingView[] = "translate(192 280) scale(2.3)";
 constexpr int PortraitSize = 256;
 constexpr char PortraitView[] = "translate(124 225) scale(2.34)";
 constexpr int IconSize = 128;
@@ -194,10 +196,10 @@ sAnimation cFigure::Animate(const cElement& motion, cFolder& folder) const
     return animation;
 }
 
-std::string cFigure::PaintBust()
+std::string cFigure::PaintPose(const std::string& name)
 {
     Posture posture = _Rig.GetRestPosture();
-    ApplyPose(posture, "portrait", _Source);
+    ApplyPose(posture, name, _Source);
     posture = _Rig.Solve(posture);
 
     std::map<int, std::string> layers;
@@ -209,10 +211,10 @@ std::string cFigure::PaintBust()
             layers[piece.z] += MakeGroup(MakeTransform(pose), _Painter.Paint(piece.shape, pose.look, piece.source));
     }
 
-    std::string bust;
+    std::string picture;
     for (const auto& [z, layer] : layers)
-        bust += layer;
-    return bust;
+        picture += layer;
+    return picture;
 }
 
 void cFigure::WritePictures(const Path& palette, const cOutputs& outputs)
@@ -223,7 +225,9 @@ void cFigure::WritePictures(const Path& palette, const cOutputs& outputs)
         RenderSvg(svg, palette, "UI/" + prefix + _Name + ".png", _Source.GetFile(), outputs);
     };
 
-    const std::string bust = PaintBust();
+    write("standing_", StandingSize, MakeGroup(StandingView, PaintPose("stance")));
+
+    const std::string bust = PaintPose("portrait");
     write("portrait_", PortraitSize, MakeGroup(PortraitView, bust));
 
     const std::string head = IconClip + ("<g clip-path=\"url(#icon)\">" + MakeGroup(IconView, bust) + "</g>");

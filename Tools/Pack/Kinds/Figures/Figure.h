@@ -24,7 +24,7 @@ private:
     void ApplyLooks(Posture& posture, const cElement& motion, int frame) const;
     sAnimation Animate(const cElement& motion, cFolder& folder) const;
     cElement FindMotion(const char* attribute, const std::string& word) const;
-    std::string PaintBust();
+    std::string PaintPose(const std::string& name);
 
     std::string _Name;
     cElement _Source;
