@@ -10,6 +10,8 @@
 #include "Classes/Data/SkillManager.h"
 #include "Classes/Data/StatisticManager.h"
 #include "Classes/Data/WeaponManager.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 #include "Classes/GameSystem/Sound/SoundManager.h"
 
 cBattleCharacterManager& BattleCharacters()
@@ -55,4 +57,9 @@ std::shared_ptr<cGameInfo> FindGameInfo()
 std::shared_ptr<cAnimator> FindFigure(const cBattleSystem& battle, unsigned battleCharacterID)
 {
     return battle.GetBattleMapManager()->GetBattleMap()->GetCharacter(battleCharacterID);
+}
+
+void OpenPurchaseScreen()
+{
+    QVLib::cSingleton<cGameSystem>::Instance()->GetIAPUIManager()->SetIsActive(true);
 }

@@ -174,6 +174,12 @@ void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
     Game().GoMainState();
 }
 
+void cBattleSystem::AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile)
+{
+    if (!unreadableFile.empty())
+        AbandonSetUp("The battle cannot begin without " + unreadableFile);
+}
+
 void cBattleSystem::CreateBattleManager()
 {
     _BattleManager = std::make_shared<cBattleManager>(this);
@@ -182,8 +188,7 @@ void cBattleSystem::CreateBattleManager()
 void cBattleSystem::CreateBattleMapManager()
 {
     _BattleMapManager = std::make_shared<cBattleMapManager>(this, _Level->GetMapFile());
-    if (const QVLib::cBasicString file = _BattleMapManager->GetUnreadableFile(); !file.empty())
-        AbandonSetUp("The battle cannot begin without " + file);
+    AbandonSetUpWithout(_BattleMapManager->GetUnreadableFile());
 }
 
 void cBattleSystem::CreateBattleInfoManager()
@@ -194,6 +199,7 @@ void cBattleSystem::CreateBattleInfoManager()
 void cBattleSystem::CreateBattleSetupManager()
 {
     _BattleSetupManager = std::make_shared<cBattleSetupManager>(this);
+    AbandonSetUpWithout(_BattleSetupManager->GetUnreadableFile());
 }
 
 void cBattleSystem::CreateBattleStatusIconManager()

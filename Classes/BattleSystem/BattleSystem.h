@@ -103,6 +103,7 @@ private:
     void FinishSetUp(bool skipInfo);
     void ClearSavedBattle();
     void LeaveAsWinner();
+    void AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile);
 
     std::shared_ptr<cBattleLayer> _BattleLayer;
     std::shared_ptr<cBattleCheckerManager> _BattleCheckerManager;
