@@ -1,0 +1,69 @@
+#include "Classes/Console/EquationConsole.h"
+
+#include "Classes/Data/EquationCenter.h"
+#include "Classes/Misc/InputTextField/InputTextField.h"
+#include "Library/Extension/EngineObject.h"
+#include "Library/QVLib/Format.h"
+#include "Library/QVLib/Singleton.h"
+
+namespace
+{
+
+constexpr engine::Point FIRST_FIELD{100, 280};
+constexpr float ROW_HEIGHT = 20;
+constexpr float MENU_FONT_SIZE = 20;
+
+sGrowthCurve& Curve()
+{
+    return QVLib::cSingleton<cEquationCenter>::Instance()->GetGrowthCurve();
+}
+
+}
+
+std::shared_ptr<cEquationConsole> cEquationConsole::create()
+{
+    return MakeEngineObject<cEquationConsole>();
+}
+
+cEquationConsole::cEquationConsole()
+{
+    SetUpInputField();
+    SetUpMenu();
+}
+
+void cEquationConsole::onEnter()
+{
+    cConsoleBase::onEnter();
+    _BaseField->setInput(QVLib::MakeFormatString("%f", Curve().baseValue));
+    _GrowthField->setInput(QVLib::MakeFormatString("%f", Curve().growth));
+    _HighRankGrowthField->setInput(QVLib::MakeFormatString("%f", Curve().highRankGrowth));
+    for (std::size_t tier = 0; tier < _TierFields.size(); ++tier)
+        _TierFields[tier]->setInput(QVLib::ToString(Curve().weaponTierBounds[tier]));
+}
+
+void cEquationConsole::SetUpInputField()
+{
+    auto nextRow = [this, row = 0.0f](const std::string& caption) mutable {
+        return AddRow(caption, FIRST_FIELD - engine::Point{0, ROW_HEIGHT * row++});
+    };
+    _BaseField = nextRow("Attr Base:");
+    _GrowthField = nextRow("Attr Factor 1:");
+    _HighRankGrowthField = nextRow("Attr Factor 2:");
+    for (int tier = 1; auto& field : _TierFields)
+        field = nextRow(QVLib::MakeFormatString("WP s%d lv:", tier++));
+}
+
+void cEquationConsole::SetUpMenu()
+{
+    AddMenu({contentSize().width - 50, 40}, MENU_FONT_SIZE,
+            {{"Renew", [this] { OnRenew(); }}, {"Close", [this] { Close(); }}});
+}
+
+void cEquationConsole::OnRenew()
+{
+    Curve().baseValue = QVLib::StringToFloat(_BaseField->input());
+    Curve().growth = QVLib::StringToFloat(_GrowthField->input());
+    Curve().highRankGrowth = QVLib::StringToFloat(_HighRankGrowthField->input());
+    for (std::size_t tier = 0; tier < _TierFields.size(); ++tier)
+        Curve().weaponTierBounds[tier] = QVLib::StringToInt(_TierFields[tier]->input());
+}
