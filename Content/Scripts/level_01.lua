@@ -8,10 +8,11 @@ level:OnSetup(function()
     level:Allow { each = 1 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Villager, slot = 2, tag = "Miller", name = miller.name, moves = false, acts = false }
-    level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name }
-    level:Enemy { class = Class.Bandit, slot = 3, wakesAfter = 2 * Round }
-    level:Enemy { class = Class.Poacher, slot = 4, wakesAfter = 3 * Round }
+    level:Ally { class = Class.Villager, slot = 1, tag = "Miller", name = miller.name, moves = false, acts = false }
+    level:Ally { class = Class.Swordsman, slot = 2, name = "LEVEL_1_NAME_WATCHMAN", rank = Rank.B }
+    level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name, str = -3 }
+    level:Enemy { class = Class.Bandit, slot = 3, sta = -2, str = -4, wakesAfter = 2 * Round }
+    level:Enemy { class = Class.Poacher, slot = 4, sta = -2, str = -4, wakesAfter = 3 * Round }
 
     level:Condition("LEVEL_1_WIN", Win.DefeatAll())
     level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
@@ -34,7 +35,7 @@ level:OnTurnOver(function()
         level:Scene {
             FocusCell(16, 5),
             Quake(),
-            EnemyArrives { class = Class.Brute, slot = 8, name = "LEVEL_1_NAME_COOK", sta = -2, str = -3 },
+            EnemyArrives { class = Class.Brute, slot = 8, name = "LEVEL_1_NAME_COOK", sta = -5, str = -8 },
             Say(Speaker("brute", "LEVEL_1_NAME_COOK", Side.Right), "LEVEL_1_TALK_COOK"),
         }
     end

@@ -159,6 +159,9 @@ void cSoundManager::PlayOrbelSFX()
 
 void cSoundManager::PlaySFX(const QVLib::cBasicString& file, bool loop)
 {
+    // A skill need not have a sound.
+    if (file.empty())
+        return;
     ++_PlayCounts[file];
     engine::Audio::instance().playEffect(file, loop);
 }
