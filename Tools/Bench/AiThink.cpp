@@ -65,6 +65,9 @@ Units deploy(playtest::Battlefield& field, int side, int count, std::mt19937& ra
         // A quarter of the units have saved up for every skill; the rest can only strike, and so mostly walk.
         while (index % 8 < 2 && unit->GetAP() < unit->GetMaxAP())
             unit->UpdateTimeTick();
+        // One in ten is rooted, and so tries every goal before it gives up.
+        if (index % 10 == 6)
+            unit->MarkStopMove();
         units.push_back(unit);
     }
     return units;

@@ -1,6 +1,5 @@
 #include "Classes/BattleSystem/BattleMapManager/BattleMap.h"
 
-#include "Classes/BattleSystem/BattleManager.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleUnits.h"
 #include "Classes/BattleSystem/BattleScheduler.h"
@@ -156,7 +155,7 @@ void cBattleMap::SetSpotlight(bool isOn, unsigned activeSkillID)
     {
         for (const unsigned target : BattleCharacters().GetSkillTargetingBattleCharacter(activeSkillID))
             LiftIntoSpotlight(target);
-        LiftIntoSpotlight(_BattleSystem->GetBattleManager()->GetHostBattleCharacterID());
+        LiftIntoSpotlight(_BattleSystem->GetBattleMapManager()->GetHostID());
         return;
     }
 

@@ -105,6 +105,8 @@ public:
 
     void SetIsShowSelectCursor(bool isShow, unsigned battleCharacterID);
     void SetIsShowInfoSelectCursor(bool isShow, unsigned battleCharacterID);
+    /// The unit whose turn it is, or 0.
+    unsigned GetHostID() const;
     void SetSpotlight(bool isOn, unsigned activeSkillID);
     void UpdateBattleCharacterOrder();
 
@@ -198,7 +200,6 @@ private:
     void MarkEffectArea(const sCell& cell, const cSkillEffect& effect, bool isShow);
     /// The ID of the unit on the cell, when the actor's skill or effect may hit it.
     std::optional<unsigned> FindTargetAt(const sCell& cell, ePartyTargetType partyTarget, unsigned actorID) const;
-    unsigned GetHostID() const;
 
     unsigned _SelectedTarget = 0;
     std::shared_ptr<cBattleMap> _BattleMap;

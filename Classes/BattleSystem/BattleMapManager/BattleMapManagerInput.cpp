@@ -100,8 +100,10 @@ void cBattleMapManager::ShowGridInfo(const sCell& cell)
     if (!grid)
         return;
 
+    const auto occupant = FindUnit(grid->GetBattleCharacterID());
     _BattleMap->ShowTerrainCursor(cell);
     _TerrainUI->ShowGridTerrainInfo(grid);
+    _TerrainUI->SetIsShowCharacterInfo(occupant != nullptr, occupant);
 }
 
 void cBattleMapManager::HideTerrain()

@@ -1,6 +1,10 @@
 #include "Classes/BattleSystem/BattleMapManager/TerrainUI.h"
 
+#include "Classes/BattleSystem/BattleCharacter.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
+#include "Classes/BattleSystem/BattleStatus/BattleStatusIconManager.h"
+#include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/BattleSystem/CharacterInfoBox/CharacterInfoBox.h"
 #include "Classes/Misc/Layout/Slot.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Sprite.h"
@@ -22,6 +26,11 @@ std::shared_ptr<cTerrainUI> cTerrainUI::Create(cBattleMapManager* manager)
     return panel;
 }
 
+void cTerrainUI::RegisterNestedClasses(const NodeLibraryPtr& library)
+{
+    RegisterClasses<cCharacterInfoBox>(library);
+}
+
 void cTerrainUI::Bind(cLayoutBinder& layout)
 {
     layout.Member("_NormalDefenseLabel", _NormalDefenseLabel);
@@ -30,7 +39,21 @@ void cTerrainUI::Bind(cLayoutBinder& layout)
     layout.Member("_CureRateLabel", _CureRateLabel);
     layout.Member("_BackButton", _BackButton);
     layout.Member("_GridSpriteSlot", _GridSpriteSlot);
+    layout.Member("_CharacterInfoBox", _CharacterInfoBox);
     layout.Button("OnBackButtonClicked", this, &cTerrainUI::OnBackButtonClicked);
+}
+
+void cTerrainUI::OnLoaded()
+{
+    SetIsShowCharacterInfo(false, nullptr);
+}
+
+void cTerrainUI::onEnter()
+{
+    cLayoutScreen::onEnter();
+    if (_CharacterInfoBox)
+        _CharacterInfoBox->SetIsShowDebugInfo(_Manager->GetBattleSystem()->GetIsShowDebugInfo());
+    SetIsShowCharacterInfo(false, nullptr);
 }
 
 void cTerrainUI::ShowGridTerrainInfo(const std::shared_ptr<const cBattleGrid>& grid)
@@ -40,6 +63,20 @@ void cTerrainUI::ShowGridTerrainInfo(const std::shared_ptr<const cBattleGrid>& g
     ShowPercentage(*_MagicDefenseLabel, grid->GetMagicDefence());
     ShowPercentage(*_DodgeRateLabel, grid->GetDodgeRate());
     ShowPercentage(*_CureRateLabel, grid->GetFeature().HPModifier);
+}
+
+void cTerrainUI::SetIsShowCharacterInfo(bool isShow, const std::shared_ptr<const cBattleCharacter>& unit)
+{
+    if (!_CharacterInfoBox)
+        return;
+
+    _CharacterInfoBox->setVisible(isShow);
+    if (!isShow || !unit)
+        return;
+
+    const auto icons = _Manager->GetBattleSystem()->GetBattleStatusIconManager();
+    const unsigned id = unit->GetBattleCharacterID();
+    _CharacterInfoBox->UpdateInfo(unit, icons->GetBuffIcon(id), icons->GetDebuffIcon(id), false);
 }
 
 void cTerrainUI::OnBackButtonClicked()

@@ -2,8 +2,10 @@
 
 #include "Classes/Misc/Layout/LayoutScreen.h"
 
+class cBattleCharacter;
 class cBattleGrid;
 class cBattleMapManager;
+class cCharacterInfoBox;
 
 /// The panel that shows an inspected cell: its picture, its modifiers and the unit on it.
 class cTerrainUI : public cLayoutScreen<cTerrainUI>
@@ -13,11 +15,16 @@ public:
     static constexpr auto LAYOUT_FILE = "UI/CCB/TerrainUI.ccbi";
 
     static std::shared_ptr<cTerrainUI> Create(cBattleMapManager* manager);
+    static void RegisterNestedClasses(const NodeLibraryPtr& library);
 
     void ShowGridTerrainInfo(const std::shared_ptr<const cBattleGrid>& grid);
+    void SetIsShowCharacterInfo(bool isShow, const std::shared_ptr<const cBattleCharacter>& unit);
+
+    void onEnter() override;
 
 private:
     void Bind(cLayoutBinder& layout) override;
+    void OnLoaded() override;
     void OnBackButtonClicked();
 
     cBattleMapManager* _Manager = nullptr;
@@ -27,6 +34,7 @@ private:
     std::shared_ptr<engine::Label> _CureRateLabel;
     std::shared_ptr<engine::ControlButton> _BackButton;
     std::shared_ptr<engine::Layer> _GridSpriteSlot;
+    std::shared_ptr<cCharacterInfoBox> _CharacterInfoBox;
 };
 
 using cTerrainUILoader = cLayoutLoader<cTerrainUI>;

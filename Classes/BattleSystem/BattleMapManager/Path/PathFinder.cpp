@@ -2,6 +2,7 @@
 
 #include "Classes/BattleSystem/BattleMapManager/Path/PathCost.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace
@@ -23,7 +24,7 @@ NodeInfoTest IsAt(const sCell& cell)
 
 bool CanStopAt(const NodeInfoPtr& info, int move)
 {
-    return info && !info->Node->IsOccupied() && info->G <= move;
+    return info && info->G <= move && !info->Node->IsOccupied();
 }
 }
 
@@ -83,6 +84,10 @@ std::shared_ptr<sPathInfo> cPathFinder::Approach(const sCell& target, ePathType 
 NodeInfoPtr cPathFinder::FindNearestStop(const sCell& target, ePathType type, ePathParty party,
                                          const NodeInfoMap& moverCosts, int move) const
 {
+    // A unit that is rooted or hemmed in would otherwise flood the map in vain for each goal that it tries.
+    if (std::ranges::none_of(moverCosts, [move](const auto& entry) { return CanStopAt(entry.second, move); }))
+        return nullptr;
+
     NodeInfoPtr nearest;
     std::tuple<int, int, int> nearestRank;
     const PathCostMap distances = cPathCost(_Provider).ComputeCombinePathCost(target, type, party, moverCosts, move);

@@ -1,5 +1,7 @@
 #include "Tests/Classes/BattleSystem/BattleMapManager/BattlefieldTest.h"
 
+#include "Classes/Data/ActiveSkill.h"
+#include "Classes/Misc/Animator/Animator.h"
 #include "Engine/Core/Files.h"
 
 #include <gmock/gmock.h>
@@ -155,4 +157,42 @@ TEST_F(BattleMap, AUnitHasTheModifiersOfTheGroundThatItStandsOnEvenWhenThatChang
     Map().SetTile(FLOOR_LAYER, {0, 0}, 0, false, UPRIGHT);
     Map().SetBattleCharacterPosition(IDOf(unit), sCell{0, 0});
     EXPECT_FLOAT_EQ(unit->GetEvadeRate(), 1.0f);
+}
+
+TEST_F(BattleMap, AnAreaSkillRecordsTheOpponentsAroundItsCentreAndNoFriends)
+{
+    constexpr unsigned WIZARD = 61;
+    Open({{std::string(12, '.'), std::string(12, '.')}});
+    const Unit wizard = _Field->addUnit({.ClassID = WIZARD, .Party = ePartyType::Player, .UltimateSkill = 1}, {0, 0});
+    const auto spell = wizard->GetActiveSkill(eActiveSkillType::Ultimate);
+    const int radius = spell->GetActiveSkillData()->GetAOERange();
+    ASSERT_GT(radius, 0);
+    const Unit centre = AddEnemy({3, 0});
+    const Unit onRim = AddEnemy({3 + radius, 0});
+    AddEnemy({3 + radius, 1});
+    AddAlly({3, 1});
+    auto& units = The<cBattleCharacterManager>();
+
+    Map().GoBattleMapSkillState(spell->GetActiveSkillID(), centre->GetPosition());
+    EXPECT_EQ(units.GetCachedMainTarget(), IDOf(centre));
+    EXPECT_THAT(units.GetSkillTargetingBattleCharacter(spell->GetActiveSkillID()),
+                testing::ElementsAre(IDOf(centre), IDOf(onRim)));
+
+    Map().SetSkillCache(IDOf(wizard), spell->GetActiveSkillID());
+    EXPECT_EQ(units.GetCachedMainTarget(), 0u);
+}
+
+TEST_F(BattleMap, TheSpotlightLiftsTheTargetsUntilItGoesOff)
+{
+    Open({{".", ".", "."}});
+    const unsigned strike = AddAlly({0, 0})->GetActiveSkill(eActiveSkillType::Normal)->GetActiveSkillID();
+    const Unit target = AddEnemy({0, 1});
+    const auto targetFigure = Map().GetBattleMap()->GetCharacter(IDOf(target));
+    const auto bystanderFigure = Map().GetBattleMap()->GetCharacter(IDOf(AddEnemy({0, 2})));
+    Map().SetSkillCache(IDOf(target), strike);
+
+    Map().SetSpotlight(true, strike);
+    EXPECT_GT(targetFigure->zOrder(), bystanderFigure->zOrder());
+    Map().SetSpotlight(false, 0);
+    EXPECT_LT(targetFigure->zOrder(), bystanderFigure->zOrder());
 }
