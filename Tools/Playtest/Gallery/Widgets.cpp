@@ -1,0 +1,161 @@
+#include "Classes/BattleSystem/BattleCharacter.h"
+#include "Classes/Data/ActiveSkill.h"
+#include "Classes/Data/Character.h"
+#include "Classes/Data/PassiveSkill.h"
+#include "Classes/Data/Weapon.h"
+#include "Classes/Misc/BuffAnimation/BuffAnimation.h"
+#include "Classes/Misc/CharacterIcon/CharacterIcon.h"
+#include "Classes/Misc/CharacterList/CharacterItemUI.h"
+#include "Classes/Misc/CharacterProfileBox/CharacterProfileBox.h"
+#include "Classes/Misc/ConversationBox/ConversationBox.h"
+#include "Classes/Misc/Notification/Notification.h"
+#include "Classes/Misc/RatingUI/RatingUI.h"
+#include "Classes/Misc/SkillInfoBox/SkillInfoBox.h"
+#include "Classes/Misc/Tutorial/Tutorial.h"
+#include "Classes/Misc/WeaponInfoBox/WeaponInfoBox.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Sprite.h"
+#include "Tools/Playtest/Driver/Company.h"
+#include "Tools/Playtest/Gallery.h"
+
+namespace playtest
+{
+
+namespace
+{
+
+constexpr char speech[] = "Bandits on the bridge, and more in the trees behind it. Keep the archers at our backs, "
+                          "hold the line at the river, and let nobody through to the village!||Forward!";
+
+/// Places are given in HD points from the middle of the screen.
+void place(engine::Node* node, engine::Point offset)
+{
+    const auto& director = engine::director();
+    node->setPosition(director.windowSize().centre() + offset * (director.resourceScale() / 2));
+    director.runningScene()->addChild(node);
+}
+
+void showBackdrop(Driver& driver)
+{
+    driver.clearScene();
+    place(engine::Sprite::load("UI/Theme/backdrop.png"), {});
+}
+
+void showConversation(Driver& driver, const char* portrait, unsigned classID, eConversationDirection direction)
+{
+    showBackdrop(driver);
+    cConversationBox::Create(portrait, "CLASS_TYPE_NAME_" + std::to_string(classID), speech, nullptr, direction)->Show();
+}
+
+void showSpotlight(Driver& driver, std::string_view target, const char* message)
+{
+    driver.clearScene();
+    engine::director().runningScene()->addChild(
+        ReadLayoutFile("UI/CCB/Theme/Sheet.ccbi", CreateNodeLoaderLibrary()).get());
+    const engine::Node& node = driver.waitFor(target);
+    cTutorial::Create()->ShowSpotlight(screen::centreOf(node), node.contentSize(), eSpotlightType::Stretch,
+                                       eSpotlightDisplayType::Both, true, false, message, nullptr);
+}
+
+void placeEntries()
+{
+    const auto characters = company::fill();
+    for (std::size_t index = 0; index < 8; ++index)
+    {
+        const auto entry = cCharacterItemUI::Create(characters[index]);
+        place(entry.get(), {-460.0f + 116.0f * static_cast<float>(index), 140});
+        entry->Select(index == 0);
+        entry->SetIsEnableHighlight(index == 6);
+        entry->SetIsOn(index == 6 || index == 7);
+        if (index == 2 || index == 7)
+            entry->ShowNameLabel();
+    }
+}
+
+void placeUnitIcons()
+{
+    const std::array units{company::enlist(company::recruit(51, eRank::SR)), company::enlist(22, ePartyType::Enemy),
+                           company::enlist(33, ePartyType::Player), company::enlist(12, ePartyType::Enemy)};
+    for (int order = 0; const auto& unit : units)
+    {
+        const auto icon = cCharacterIcon::Create();
+        icon->SetUp(unit);
+        icon->SetIsShowTypeIcon(true);
+        icon->UpdateOrder(order);
+        place(icon.get(), {-300.0f + 116.0f * static_cast<float>(order++), 20});
+    }
+}
+
+void placeStatus(const char* image, eBuffAnimation kind, engine::Point offset)
+{
+    auto* icon = engine::Sprite::load(image);
+    icon->addChild(cBuffAnimation::Create(kind).get());
+    place(icon, offset);
+}
+
+const GalleryEntry icons("widget-icons", [](Driver& driver) {
+    showBackdrop(driver);
+    placeEntries();
+    placeUnitIcons();
+    placeStatus("UI/status_def_up.png", eBuffAnimation::Buff, {200, 20});
+    placeStatus("UI/status_poison.png", eBuffAnimation::Debuff, {280, 20});
+    const auto toast = cNotification::Create();
+    toast->SetWeapon(company::recruit(61, eRank::A, eWeaponType::God)->GetWeapon());
+    place(toast.get(), {0, -140});
+});
+
+const GalleryEntry conversationLeft("widget-conversation-left", [](Driver& driver) {
+    showConversation(driver, "_general", 11, eConversationDirection::Left);
+});
+
+const GalleryEntry conversationRight("widget-conversation-right", [](Driver& driver) {
+    showConversation(driver, "_warlord", 12, eConversationDirection::Right);
+});
+
+const GalleryEntry spotlightLow("widget-spotlight-low", [](Driver& driver) {
+    showSpotlight(driver, "Fight", "Everyone is in place, and the enemy has seen us. Tap here to begin the battle.");
+});
+
+const GalleryEntry spotlightHigh("widget-spotlight-high",
+                                 [](Driver& driver) { showSpotlight(driver, "OnBack", "Tap here to go back."); });
+
+const GalleryEntry rating("widget-rating", [](Driver& driver) {
+    showBackdrop(driver);
+    cRatingUI::Create()->Show();
+});
+
+const GalleryEntry profile("widget-profile", [](Driver& driver) {
+    showBackdrop(driver);
+    const auto box = cCharacterProfileBox::Create();
+    box->SetUp(company::recruit(61, eRank::SSR));
+    box->Show();
+    driver.tap("OnSkill3Clicked");
+});
+
+const GalleryEntry activeSkill("widget-active-skill", [](Driver& driver) {
+    showBackdrop(driver);
+    const auto unit = company::enlist(62, ePartyType::Enemy);
+    const auto box = cSkillInfoBox::Create();
+    box->SetUp(unit, unit->GetActiveSkill(eActiveSkillType::Ultimate));
+    box->Show();
+});
+
+const GalleryEntry passiveSkill("widget-passive-skill", [](Driver& driver) {
+    showBackdrop(driver);
+    const auto unit = company::enlist(52, ePartyType::Enemy);
+    const auto box = cSkillInfoBox::Create();
+    box->SetUp(unit, unit->GetPassiveSkill());
+    box->Show();
+});
+
+const GalleryEntry weapon("widget-weapon", [](Driver& driver) {
+    showBackdrop(driver);
+    const auto box = cWeaponInfoBox::Create();
+    box->SetUp(company::recruit(71, eRank::A, eWeaponType::God)->GetWeapon());
+    box->Show();
+});
+
+}
+
+}
