@@ -70,6 +70,11 @@ Driver::~Driver()
 void Driver::launch()
 {
     _host->launchGame(_options.size);
+    if (_options.overlayFolder.empty())
+        return;
+    std::vector<std::string> searchPaths = engine::files::searchPaths();
+    searchPaths.insert(searchPaths.begin(), _options.overlayFolder);
+    engine::files::setSearchPaths(std::move(searchPaths));
 }
 
 void Driver::launchAndLoad()

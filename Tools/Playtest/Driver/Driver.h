@@ -31,6 +31,8 @@ struct Options
     unsigned seed = 1;
     /// Empty for a fresh temporary folder.
     std::filesystem::path dataFolder;
+    /// A folder whose files hide the game's own, as "Script/main.zem"; empty for none.
+    std::filesystem::path overlayFolder;
     /// The web server's scheme and host; empty for a local server on the driver's clock.
     std::string server;
     /// What the local server serves in the place of its standard pages.

@@ -1,0 +1,130 @@
+#include "Classes/Command/ServerCommands.h"
+
+#include "Classes/Command/CommandCenter.h"
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/Network/MD5.h"
+#include "Generated/Settings.h"
+#include "Tests/Support/ScriptedGameTest.h"
+#include "Tests/Support/ServerFaults.h"
+
+using playtest::Driver;
+using shell::always;
+using testing::MatchesRegex;
+
+namespace
+{
+
+class ServerCommands : public cScriptedGameTest
+{
+protected:
+    static cPurchaseLogManager& Ledgers() { return *QVLib::cSingleton<cPurchaseLogManager>::Instance(); }
+
+    void CheckInfo(shell::Page page)
+    {
+        Game().server().setPage("checkInfo.php", std::move(page));
+        PushCommand<cCheckInfoCommand>();
+        Game().step(3);
+    }
+
+    /// Every answer that the callback of one request gets.
+    std::vector<std::pair<int, bool>> AskForTime()
+    {
+        std::vector<std::pair<int, bool>> answers;
+        PushCommand<cRequestServerTimeCommand>([&](int time, bool succeeded) { answers.emplace_back(time, succeeded); });
+        Game().step(3);
+        return answers;
+    }
+};
+
+}
+
+TEST(Checksum, IsTheDigestOfWordSaltAndPaddedAmounts)
+{
+    EXPECT_EQ(MD5Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(cCheckInfoCommand::Checksum("sa=lt~00", 5, -12),
+              MD5Digest(std::string(Settings::ChecksumWord) + "sa=lt~0000000005-0000012"));
+    for (int draw = 0; draw < 100; ++draw)
+        EXPECT_THAT(std::string(cCheckInfoCommand::GenerateSalt()), MatchesRegex("[0-~]{8}"));
+}
+
+TEST_F(ServerCommands, TheFirstStartFetchesAnInviteCodeAndLaterOnesFetchGifts)
+{
+    _Options.serverPages["inviteCode.php"] = always({R"({"error":0,"code":"MYCODE12"})"});
+    _Options.serverPages["checkInfo.php"] = shell::granting(50, 7);
+    RunGameAndKill([](Driver& game) { EXPECT_TRUE(game.server().requestsTo("checkInfo.php").empty()); });
+    RunGameAndKill([](Driver& game) {
+        EXPECT_TRUE(game.server().requestsTo("inviteCode.php").empty());
+        EXPECT_THAT(game.server().requestsTo("checkInfo.php").at(0).body(), MatchesRegex("code=MYCODE12&info=.{8}"));
+    });
+
+    _Options.serverPages.clear();
+    StartGame();
+    EXPECT_EQ(GameInfo().GetSystemReward(), 50);
+    EXPECT_EQ(GameInfo().GetReferralReward(), 7);
+    EXPECT_EQ(Ledgers().FindAllSystemGiftLog().size(), 1u);
+    EXPECT_EQ(Ledgers().FindAllInviteRewardLog().size(), 1u);
+}
+
+TEST_F(ServerCommands, AWrongChecksumGrantsNothingButStillUploadsTheLedgers)
+{
+    StartGame();
+    const auto forging = [](auto sign) {
+        return [sign](const shell::Form& form) {
+            return shell::Reply{R"({"error":0,"system":50,"invite":7,"log":true,"info":")" + sign(form["info"]) + "\"}"};
+        };
+    };
+    CheckInfo(forging([](const std::string& salt) { return cCheckInfoCommand::Checksum(salt, 5, 7); }));
+    CheckInfo(forging([](const std::string&) { return cCheckInfoCommand::Checksum("old salt", 50, 7); }));
+    CheckInfo(forging([](const std::string& salt) {
+        std::string digest = cCheckInfoCommand::Checksum(salt, 50, 7);
+        std::ranges::transform(digest, digest.begin(), toupper);
+        return digest;
+    }));
+
+    EXPECT_EQ(GameInfo().GetSystemReward() + GameInfo().GetReferralReward(), 0);
+    EXPECT_TRUE(Ledgers().FindAllSystemGiftLog().empty());
+    const auto uploads = Game().server().requestsTo("sendLog.php");
+    ASSERT_EQ(uploads.size(), 3u);
+    EXPECT_EQ(uploads[0].body(), "code=" + GameInfo().GetInviteCode() + "&transaction=&system=&invite=");
+}
+
+TEST_F(ServerCommands, TheUploadListsEveryLedgerEvenNegativeGiftsThatWereNotGranted)
+{
+    StartGame();
+    CheckInfo(shell::granting(-5, 9));
+    EXPECT_EQ(GameInfo().GetSystemReward(), 0);
+    Ledgers().LogTransaction("T1", "pack");
+    Ledgers().LogVerified("T1", 4, true, 6);
+    Ledgers().LogValue("T1", 36);
+    CheckInfo(shell::granting(0, 0, /*wantsLog=*/true));
+
+    const shell::Form upload = Game().server().requestsTo("sendLog.php").at(0);
+    EXPECT_THAT(upload["transaction"], MatchesRegex("T1:[-_0-9]+:pack:36:2:4:1:6,"));
+    EXPECT_THAT(upload["system"], MatchesRegex("-5:[-_0-9]+,"));
+    EXPECT_THAT(upload["invite"], MatchesRegex("9:[-_0-9]+,"));
+}
+
+TEST_F(ServerCommands, TheServersClockIsHandedOn)
+{
+    StartGame().server().setPage("time.php", always({R"({"error":0,"time":1234})"}));
+    EXPECT_THAT(AskForTime(), testing::ElementsAre(std::pair(1234, true)));
+}
+
+TEST_F(ServerCommands, AFaultyReplyChangesNothingAndTheTimeRequestIsStillAnsweredOnce)
+{
+    _Options.serverPages["inviteCode.php"] = always({"", 500});
+    StartGame();
+    for (const shell::Reply& fault : GetFaultyReplies())
+    {
+        SCOPED_TRACE(fault.body);
+        Game().server().setPage("inviteCode.php", always(fault));
+        Game().server().setPage("time.php", always(fault));
+        PushCommand<cInviteCodeCommand>();
+        CheckInfo(always(fault));
+
+        EXPECT_THAT(AskForTime(), testing::ElementsAre(std::pair(0, false)));
+        EXPECT_EQ(GameInfo().GetInviteCode(), "");
+        EXPECT_TRUE(Game().server().requestsTo("sendLog.php").empty());
+    }
+}

@@ -1,0 +1,249 @@
+#include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
+
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/IAPUIManager/IAPUI.h"
+#include "Classes/GameSystem/Store/Store.h"
+#include "Tests/Support/ScriptedGameTest.h"
+#include "Tests/Support/ServerFaults.h"
+
+using playtest::Driver;
+using shell::always;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+constexpr char THANKS[] = "Your gems have arrived";
+constexpr char NOT_COMPLETED[] = "was not completed";
+constexpr char CODE_REFUSED[] = "was not accepted";
+
+class PurchaseScreen : public cScriptedGameTest
+{
+protected:
+    static cIAPUIManager& Manager() { return *GameSystem().GetIAPUIManager(); }
+
+    void Open()
+    {
+        Game().clearScene();
+        GameInfo().ModifyMoney(-GameInfo().GetMoney());
+        Manager().SetIsActive(true);
+        Game().waitFor("cIAPUI");
+    }
+
+    void StartAndOpen()
+    {
+        StartGame();
+        Open();
+    }
+
+    void BuyWithoutCode(const char* button = "_Button1")
+    {
+        Game().tap(button);
+        Game().tap("cDialogBox > Cancel");
+    }
+
+    void TypeCode(const std::string& code)
+    {
+        Game().tap("_Button1");
+        Game().tap("cDialogBox > OK");
+        Game().type(code);
+    }
+
+    void BuyWithCode(const std::string& code)
+    {
+        TypeCode(code + "\n");
+        Game().tap("cDialogBox > OK");
+    }
+
+    void DismissMessage(const char* fragment)
+    {
+        Game().waitForText(fragment);
+        EXPECT_THAT(Game().takeProblems(), ElementsAre(HasSubstr(fragment)));
+        Game().tapAt({568, 384});
+        Game().step(2);
+    }
+
+    /// A blocker that stayed up would take this tap.
+    void Close()
+    {
+        Game().tap("cIAPUI > OnCloseButtonClicked");
+        Game().waitUntilGone("cIAPUI");
+    }
+
+    std::vector<shell::Form> Receipts() { return Game().server().requestsTo("verifyGP.php"); }
+};
+
+}
+
+TEST_F(PurchaseScreen, APackIsCreditedOnceAndSurvivesACrash)
+{
+    RunGameAndKill([this](Driver&) {
+        Open();
+        BuyWithoutCode("_Button2");
+        DismissMessage(THANKS);
+        Close();
+    });
+
+    StartGame();
+    EXPECT_EQ(GameInfo().GetMoney(), 162);
+    const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs.front()->GetProductID(), IAP_PACK_2_ID);
+    EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Notified);
+}
+
+TEST_F(PurchaseScreen, EachCardPaysTheAmountThatItShows)
+{
+    StartAndOpen();
+    GameInfo().SetIsReferralClaimed(true);
+    for (const std::string shown : {"30", "162", "381", "742", "1,968", "4,000"})
+    {
+        const auto moneyBefore = GameInfo().GetMoney();
+        Game().tap("cIAPUI > " + shown);
+        DismissMessage(THANKS);
+        std::string digits = shown;
+        std::erase(digits, ',');
+        EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, std::stoi(digits));
+    }
+}
+
+TEST_F(PurchaseScreen, ADragOrAMissingPackBuysNothing)
+{
+    StartAndOpen();
+    Game().wait(1);
+    const engine::Point card = screen::centreOf(*screen::find("_Button1"));
+    Game().drag(card, card + engine::Point{0, 60});
+    Manager().InternalBuy(6, "CODE");
+    Game().wait(1);
+    EXPECT_FALSE(screen::shows("cDialogBox"));
+    EXPECT_EQ(GameInfo().GetClaimingCode(), "");
+
+    screen::find<cIAPUI>()->Update({GetStore()->FindProduct(IAP_PACK_1_ID)});
+    EXPECT_TRUE(screen::shows("_Button1 > Free (sandbox)"));
+    EXPECT_FALSE(screen::shows("_Button2"));
+    Close();
+}
+
+TEST_F(PurchaseScreen, AFriendsCodeEarnsABonusAndIsNotAskedForAgain)
+{
+    StartAndOpen();
+    BuyWithCode(shell::makeInviteCode(42));
+    DismissMessage(THANKS);
+    EXPECT_EQ(GameInfo().GetMoney(), 36);
+    EXPECT_FALSE(screen::shows("cInviteCodeUI"));
+
+    Game().tap("_Button1");
+    DismissMessage(THANKS);
+    EXPECT_EQ(GameInfo().GetMoney(), 66);
+    EXPECT_FALSE(screen::shows("cDialogBox"));
+}
+
+TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
+{
+    StartAndOpen();
+    for (const std::string& code : {std::string("NOBODY"), std::string(GameInfo().GetInviteCode())})
+    {
+        BuyWithCode(code);
+        DismissMessage(THANKS);
+        Game().waitForText(CODE_REFUSED);
+        Game().tap("cDialogBox > OK");
+    }
+    EXPECT_EQ(Receipts().at(1)["claiming_code"], "%7E%7E%7E%7E%7E%7E%7E%7E");
+
+    BuyWithoutCode();
+    DismissMessage(THANKS);
+    EXPECT_FALSE(screen::showsText(CODE_REFUSED));
+    EXPECT_EQ(GameInfo().GetMoney(), 90);
+}
+
+TEST_F(PurchaseScreen, APlayerWithoutACodeOfHisOwnIsNotToldOfACodeThatHeNeverEntered)
+{
+    _Options.serverPages["inviteCode.php"] = always({"", 500});
+    StartAndOpen();
+    BuyWithoutCode();
+    DismissMessage(THANKS);
+    EXPECT_FALSE(screen::showsText(CODE_REFUSED));
+}
+
+TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
+{
+    StartAndOpen();
+    TypeCode("OLD");
+    Game().type("\n");
+    Game().tap("cDialogBox > Cancel");
+    Game().waitUntilGone("cInviteCodeUI");
+
+    TypeCode("1234567");
+    for (const char* text : {"XY", "8", "9"})
+        Game().type(text);
+    Game().tap("cInviteCodeUI > OK");
+    Game().type("\n");
+    Game().waitForText("code 12345678?");
+    Game().tap("cDialogBox > Cancel");
+    Close();
+    EXPECT_TRUE(Receipts().empty());
+}
+
+TEST_F(PurchaseScreen, APurchaseMustComeAfterTheNextPurchaseTime)
+{
+    StartAndOpen();
+    GameInfo().SetNextMMPurchaseTime(1000);
+    Game().server().setPage("time.php", always({R"({"error":0,"time":1000})"}));
+    BuyWithCode("FRIEND");
+    DismissMessage("purchase");
+    EXPECT_TRUE(Receipts().empty());
+    EXPECT_EQ(GameInfo().GetClaimingCode(), "");
+
+    Game().server().setPage("time.php", always({R"({"error":0,"time":1001})"}));
+    BuyWithoutCode();
+    DismissMessage(THANKS);
+}
+
+TEST_F(PurchaseScreen, AFaultyOrAbsentServerEndsThePurchaseWithAMessageAndNoBlocker)
+{
+    StartAndOpen();
+    const std::pair<shell::Reply, const char*> verdicts[] = {{{R"({"error":2})"}, NOT_COMPLETED},
+                                                             {{R"({"error":0})", 500}, "did not confirm"},
+                                                             {{R"({"error":"0"})"}, "did not confirm"},
+                                                             {{"<html>\xff\xfe"}, "did not confirm"}};
+    for (const auto& [verdict, message] : verdicts)
+    {
+        Game().server().setPage("verifyGP.php", always(verdict));
+        BuyWithoutCode();
+        DismissMessage(message);
+    }
+    for (const shell::Reply& fault : GetFaultyReplies())
+    {
+        Game().server().setPage("time.php", always(fault));
+        BuyWithoutCode();
+        DismissMessage(NOT_COMPLETED);
+    }
+    Game().server().stop();
+    BuyWithoutCode();
+    DismissMessage(NOT_COMPLETED);
+
+    Close();
+    EXPECT_EQ(GameInfo().GetMoney(), 0);
+    EXPECT_TRUE(QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindRetryPurchaseLog().empty());
+}
+
+TEST_F(PurchaseScreen, ASilentServerIsGivenUpOn)
+{
+    StartAndOpen();
+    Game().server().setPage("time.php", always({.body = "", .isSilent = true}));
+    BuyWithoutCode();
+    DismissMessage(NOT_COMPLETED);
+    Close();
+}
+
+TEST_F(PurchaseScreen, AnUnreadableInviteScreenLeavesTheStoreUsable)
+{
+    _Overlay.Write("UI/CCB/InviteCodeInputUI.ccbi", "broken");
+    StartAndOpen();
+    TypeCode("");
+    EXPECT_THAT(Game().takeProblems(), ElementsAre(HasSubstr("InviteCodeInputUI")));
+    Close();
+}

@@ -1,0 +1,104 @@
+#include "Classes/GameSystem/Store/Store.h"
+
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Engine/Jni/Jni.h"
+#include "Tests/Support/ScriptedGameTest.h"
+
+using Store = cScriptedGameTest;
+
+TEST(StoreProduct, ReadsItsCostFromThePriceAndIsEmptiedByBadDetails)
+{
+    cGPStoreProduct product("pack", 30);
+    const std::pair<std::string, float> prices[] = {
+        {"NT$30.00", 30}, {"1,234.56 US$", 1}, {"$0.99", 0.99f}, {"Free, so the cost stays", 0.99f}};
+    for (const auto& [price, cost] : prices)
+    {
+        product.Update(R"({"title":"T","description":"D","price":")" + price + "\"}");
+        EXPECT_EQ(product.GetPrice(), price);
+        EXPECT_FLOAT_EQ(product.GetCost(), cost);
+        EXPECT_EQ(product.GetCurrencyCode(), "ZEM");
+    }
+    product.Update(R"({"title":"T","price":"$1"})");
+    EXPECT_EQ(product.GetTitle() + product.GetPrice() + product.GetCurrencyCode(), "");
+    EXPECT_EQ(product.GetCost(), 0);
+}
+
+TEST_F(Store, TheBonusIsAlwaysCreditedButLoggedOnlyForAnAcceptedCode)
+{
+    struct sCase
+    {
+        const char* Transaction;
+        const char* ClaimingCode;
+        bool IsInvitePurchase;
+        int Logged;
+        bool IsInviting;
+        bool IsClaimed;
+    };
+    const sCase cases[] = {{"refused code", "FRIEND", false, 162, true, false},
+                           {"no code", "", true, 162, false, false},
+                           {"accepted code", "FRIEND", true, 172, true, true}};
+
+    StartGame();
+    std::optional<bool> reportedInviting;
+    GetStore()->SetTransactionCompleted([&](bool, auto&, auto&, bool, bool inviting) { reportedInviting = inviting; });
+    for (const sCase& purchase : cases)
+    {
+        SCOPED_TRACE(purchase.Transaction);
+        const auto moneyBefore = GameInfo().GetMoney();
+        GameInfo().SetClaimingCode(purchase.ClaimingCode);
+        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_2_ID, purchase.Transaction, purchase.IsInvitePurchase, 10);
+        EXPECT_FALSE(reportedInviting) << "the game must not run inside a call from Java";
+        Game().step();
+
+        const auto log = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(purchase.Transaction);
+        EXPECT_EQ(log->GetValue(), purchase.Logged);
+        EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + 172);
+        EXPECT_EQ(GameInfo().GetIsReferralClaimed(), purchase.IsClaimed);
+        EXPECT_EQ(GameInfo().GetClaimingCode(), "");
+        EXPECT_EQ(std::exchange(reportedInviting, std::nullopt), purchase.IsInviting);
+    }
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 162);
+}
+
+TEST_F(Store, AnUnlistedProductPaysNothingButItsTransactionIsClosed)
+{
+    StartGame();
+    const auto moneyBefore = GameInfo().GetMoney();
+    GetIAPDelegate()->TransactionCompleted(true, "unlisted", "T1", false, 10);
+
+    EXPECT_EQ(GameInfo().GetMoney(), moneyBefore);
+    EXPECT_EQ(QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog("T1")->GetState(),
+              ePurchaseState::Notified);
+    const auto amountOf = [](const std::string& id) {
+        return engine::jni::callStatic<int>("com/orbel/tarvo/StoreHelper", "getProductAmount", id);
+    };
+    EXPECT_EQ(amountOf("unlisted"), 0);
+    EXPECT_EQ(amountOf(IAP_PACK_5_ID), 1968);
+}
+
+TEST_F(Store, APurchaseThatTheJavaSideRefusesFails)
+{
+    StartGame();
+    std::string failure;
+    GetStore()->SetTransactionFailed([&](const auto& message) { failure = message; });
+    GetStore()->Purchase("unlisted");
+    Game().step(4);
+    EXPECT_EQ(failure, "The purchase was not completed.");
+}
+
+TEST_F(Store, AnUpdateFailsWhenOneProductHasNoPriceAndIsAnsweredOnce)
+{
+    StartGame();
+    std::vector<bool> answers;
+    GetStore()->UpdateProduct([&](bool succeeded) { answers.push_back(succeeded); });
+    for (const auto& product : GetStore()->GetStoreProduct())
+    {
+        const char* fields = product->GetAmount() == 381 ? "" : R"("title":"T","description":"D","price":"$1",)";
+        GetIAPDelegate()->ProductUpdated(std::string("{") + fields + R"("productId":")" + product->GetProductID() + "\"}");
+    }
+    GetIAPDelegate()->AllProductUpdated(true);
+    // The sandbox store's own, complete answer follows.
+    Game().step(4);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+}
