@@ -27,6 +27,15 @@ bool IsIntact(const Connection& connection, const cBasicString& schema)
                   [](int, char** findings, char**) { return cBasicString(findings[0]) == "ok"; });
 }
 
+/// Tries a write and takes it back: SQLite opens a protected file without complaint, and needs its folder for a
+/// journal.
+bool IsWritable(const Connection& connection, const cBasicString& schema)
+{
+    const bool wrote = Execute(connection, MakeFormatString("BEGIN; PRAGMA `%s`.user_version = 1", schema));
+    Execute(connection, "ROLLBACK");
+    return wrote;
+}
+
 /// Removes the rows that were inserted but never saved.
 void CleanUpDatabase(const Connection& connection, const cBasicString& schema, const cBasicString& tableName)
 {
@@ -146,7 +155,7 @@ bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicS
     cStatement attach;
     return attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") &&
            attach.BindText(_Directory + name + DatabaseExtension).BindText(schema).BindText(_PassPhrase).Run() &&
-           UpgradeDatabase(_Connection, schema, header);
+           UpgradeDatabase(_Connection, schema, header) && IsWritable(_Connection, schema);
 }
 
 bool cDataModel::DetachDataModel(const cBasicString& schema)

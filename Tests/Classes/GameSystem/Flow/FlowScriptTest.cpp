@@ -4,6 +4,8 @@
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Scene/Director.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
 using QVLib::cSingleton;
@@ -51,8 +53,12 @@ TEST_F(FlowScript, EachHookAsksItsOwnLatestHandler)
 TEST_F(FlowScript, OnlyANonZeroResultTakesOver)
 {
     StartGame();
-    const std::pair<std::string, bool> bodies[] = {{"", true},          {"return 0", true},    {"return false", true},
-                                                   {"return '1'", true}, {"error('boom')", true}, {"return 1", false},
+    const std::pair<std::string, bool> bodies[] = {{"", true},
+                                                   {"return 0", true},
+                                                   {"return false", true},
+                                                   {"return '1'", true},
+                                                   {"error('boom')", true},
+                                                   {"return 1", false},
                                                    {"return true", false}};
     for (const auto& [body, goesOn] : bodies)
     {
@@ -156,4 +162,19 @@ TEST_F(FlowScript, ChainsANoticeASpotlightAndTheRatingPrompt)
     Game().tapAt({568, 384});
     Game().waitFor("cRatingUI");
     EXPECT_TRUE(screen::shows("cTitleScreen"));
+}
+
+TEST_F(FlowScript, StartsABattleAndLeavesItWithTouchesSwitchedOn)
+{
+    StartGame();
+    Lua("flow:GoBattleState(1, false)");
+    Game().step(2);
+    EXPECT_EQ(Lua("return flow:GetBattleLevel()"), "1");
+
+    engine::director().touchDispatcher().setEnabled(false);
+    Lua("flow:GoTitleState()");
+    Game().waitFor("cTitleScreen");
+    EXPECT_FALSE(GameSystem().GetBattleSystem());
+    EXPECT_FALSE(screen::shows("cLoadingUI"));
+    EXPECT_TRUE(Game().tryTap("OnClicked"));
 }

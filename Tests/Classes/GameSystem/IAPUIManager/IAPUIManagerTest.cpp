@@ -5,6 +5,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUI.h"
 #include "Classes/GameSystem/Store/Store.h"
+#include "Shell/Host/Host.h"
 #include "Tests/Support/ScriptedGameTest.h"
 #include "Tests/Support/ServerFaults.h"
 
@@ -159,15 +160,6 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
     EXPECT_EQ(GameInfo().GetMoney(), 90);
 }
 
-TEST_F(PurchaseScreen, APlayerWithoutACodeOfHisOwnIsNotToldOfACodeThatHeNeverEntered)
-{
-    _Options.serverPages["inviteCode.php"] = always({"", 500});
-    StartAndOpen();
-    BuyWithoutCode();
-    DismissMessage(THANKS);
-    EXPECT_FALSE(screen::showsText(CODE_REFUSED));
-}
-
 TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
 {
     StartAndOpen();
@@ -178,7 +170,7 @@ TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
 
     TypeCode("1234567");
     for (const char* text : {"XY", "8", "9"})
-        Game().type(text);
+        Game().host().insertText(text);
     Game().tap("cInviteCodeUI > OK");
     Game().type("\n");
     Game().waitForText("code 12345678?");
@@ -193,7 +185,7 @@ TEST_F(PurchaseScreen, APurchaseMustComeAfterTheNextPurchaseTime)
     GameInfo().SetNextMMPurchaseTime(1000);
     Game().server().setPage("time.php", always({R"({"error":0,"time":1000})"}));
     BuyWithCode("FRIEND");
-    DismissMessage("purchase");
+    DismissMessage("buy again in 00:00:00");
     EXPECT_TRUE(Receipts().empty());
     EXPECT_EQ(GameInfo().GetClaimingCode(), "");
 

@@ -1,5 +1,6 @@
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Library/QVLib/Data/Sqlite.h"
 #include "Tests/Support/ScriptedGameTest.h"
@@ -124,4 +125,17 @@ TEST_F(StartUp, NeedsNoServer)
     Game().server().stop();
     reachMainMenu(StartGame());
     Game().waitUntil([] { return !screen::shows("cBlockingLayer") || screen::shows("cDialogBox"); }, "no blocker");
+}
+
+TEST_F(StartUp, ResumesAStartedLevelWithoutAskingTheFlowScript)
+{
+    RunGame([](Driver&) {
+        QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(1)->SetIsStarted(true);
+        GameSystem().Save();
+    });
+    SetFlowScript("flow:OnGameLoaded(function() asked = true end)");
+    Game().launch();
+    Game().waitUntil([] { return GameSystem().GetBattleSystem() != nullptr; }, "the battle");
+    EXPECT_EQ(Lua("return flow:GetBattleLevel()"), "1");
+    EXPECT_EQ(Lua("return asked"), "nil");
 }
