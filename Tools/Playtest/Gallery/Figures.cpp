@@ -2,6 +2,8 @@
 #include "Classes/BattleSystem/BattleNonPlayer.h"
 #include "Classes/Data/ClassData.h"
 #include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/Weapon.h"
+#include "Classes/Data/WeaponManager.h"
 #include "Classes/Misc/Animator/Animator.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Director.h"
@@ -135,8 +137,13 @@ const GalleryEntry effects("figure-effects", [](Driver& driver) {
 std::shared_ptr<cAnimator> makeUnitFigure(const cClassData& data, int order)
 {
     const ePartyType party = data.GetClassID() % 2 == 0 ? ePartyType::Enemy : ePartyType::Player;
-    const auto unit = QVLib::cSingleton<cBattleCharacterManager>::Instance()->AddBattleNonPlayer(
-        {.ClassID = data.GetClassID(), .Party = party, .Rank = eRank::C, .Level = 5, .WeaponID = plainWeapon});
+    const auto weapon = QVLib::cSingleton<cWeaponManager>::Instance()->AddWeapon({plainWeapon, {}, party, false});
+    const auto unit =
+        QVLib::cSingleton<cBattleCharacterManager>::Instance()->AddBattleNonPlayer({.ClassID = data.GetClassID(),
+                                                                                    .Party = party,
+                                                                                    .Rank = eRank::C,
+                                                                                    .Level = 5,
+                                                                                    .WeaponID = weapon->GetWeaponID()});
     unit->SetOrder(order);
     unit->DamageHPPercent(0.05f * order, false);
     const auto figure = cAnimator::CreateFromXMLFile(data.GetCharacterPath(), unit->GetBattleCharacterID(), true);

@@ -4,6 +4,8 @@
 #include "Classes/BattleSystem/BattleNonPlayer.h"
 #include "Classes/Data/ClassData.h"
 #include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/Weapon.h"
+#include "Classes/Data/WeaponManager.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Library/Extension/StrokeLabel.h"
@@ -24,8 +26,12 @@ protected:
     void SetUp() override
     {
         StartOnEmptyScene();
-        _Unit = The<cBattleCharacterManager>().AddBattleNonPlayer(
-            {.ClassID = 22, .Party = ePartyType::Enemy, .Rank = eRank::C, .Level = 5, .Sta = 10, .WeaponID = 90});
+        const auto weapon = The<cWeaponManager>().AddWeapon({90, {}, ePartyType::Enemy, false});
+        _Unit = The<cBattleCharacterManager>().AddBattleNonPlayer({.ClassID = 22,
+                                                                   .Party = ePartyType::Enemy,
+                                                                   .Rank = eRank::C,
+                                                                   .Level = 5,
+                                                                   .WeaponID = weapon->GetWeaponID()});
         ASSERT_TRUE(_Unit);
         _Unit->SetIsFacingFlip(true);
         _Figure = cAnimator::CreateFromXMLFile("Character/bandit/", _Unit->GetBattleCharacterID(), true);

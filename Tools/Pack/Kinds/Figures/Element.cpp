@@ -2,6 +2,7 @@
 
 #include "Library/QVLib/String.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -65,6 +66,11 @@ std::vector<std::string> Split(const std::string& text, char separator)
             pieces.push_back(piece);
     }
     return pieces;
+}
+
+bool HasWord(const std::string& text, const std::string& word)
+{
+    return std::ranges::count(Split(text), word) > 0;
 }
 
 std::string MakeAttribute(const std::string& name, const std::string& value)

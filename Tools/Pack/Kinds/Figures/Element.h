@@ -34,6 +34,7 @@ private:
 };
 
 std::vector<std::string> Split(const std::string& text, char separator = ' ');
+bool HasWord(const std::string& text, const std::string& word);
 
 /// An attribute for an XML file that is being written, with the space before it.
 std::string MakeAttribute(const std::string& name, const std::string& value);

@@ -108,7 +108,7 @@ cElement cFigure::FindMotion(const char* attribute, const std::string& word) con
     {
         for (const cElement& motion : source.GetChildren("motion"))
         {
-            if (std::ranges::count(Split(motion.GetText(attribute)), word) > 0)
+            if (HasWord(motion.GetText(attribute), word) && HasWord(motion.GetText("for", _Name), _Name))
                 return motion;
         }
     }

@@ -44,12 +44,6 @@ std::string ApplyTone(const std::string& color, const sTone& tone, const cElemen
     return toned;
 }
 
-bool ShowsInLook(const cElement& element, const std::string& look)
-{
-    const std::vector<std::string> looks = Split(element.GetText("when", look));
-    return std::ranges::find(looks, look) != looks.end();
-}
-
 std::string Shift(float distance, const std::string& content)
 {
     return MakeGroup("translate(" + FormatNumber(distance) + " " + FormatNumber(distance) + ")", content);
@@ -90,7 +84,7 @@ std::string cPainter::PaintChildren(const cElement& parent, const sBrush& brush)
     std::string svg;
     for (const cElement& child : parent.GetChildren())
     {
-        if (ShowsInLook(child, brush.look))
+        if (HasWord(child.GetText("when", brush.look), brush.look))
             svg += PaintElement(child, brush);
     }
     return svg;
