@@ -7,6 +7,8 @@ Grade = { Common = 0, Fine = 1, Rare = 2, God = 4 }
 Skill = { Normal = 0, Status = 1, Super = 2, Ultimate = 3 }
 Side = { Left = 0, Right = 1 }
 MapLayer = { Floor = 0, Terrain1 = 1, Terrain2 = 2, Stuff = 3, Decoration = 4 }
+-- The tiles of Maps/Tiles.tsx that scripts lay.
+Tile = { None = 0, Spring = 21, Embers = 22 }
 
 -- Whom the computer attacks first.
 AI = { Passive = 0, MostValuable = 1, Nearest = 2, Strongest = 3, Weakest = 4 }
@@ -77,7 +79,14 @@ function UnitArguments(given, ...)
 end
 
 -- The game drops a unit without a word when the map lacks its slot, and a scene would wait for it for ever.
-local function Place(battle, method, party, unit, ...)
+local function Place(battle, method, party, given, ...)
+    local unit = {}
+    for _, fields in ipairs { battle.sharedFields, given } do
+        for field, value in pairs(fields) do
+            unit[field] = value
+        end
+    end
+
     local countBefore = battle:GetPartyNumber(party)
     battle[method](battle, UnitArguments(unit, ...))
     assert(battle:GetPartyNumber(party) ~= countBefore or countBefore == nil,
@@ -160,17 +169,22 @@ function Leave(tag)
     return Do(function(battle) battle:RemoveBattleCharacter(tag) end)
 end
 
+function Lay(tile, x, y)
+    return Do(function(battle) battle:Lay(tile, x, y) end)
+end
+
 -- A level: the battle's own methods, which it passes on, and the shorter forms below
 
 local Helpers = {}
 
-function Level()
+-- Its units have the shared fields unless they give their own.
+function Level(sharedFields)
     local battle = cBattle(g_Battle)
     local function PassOn(_, name)
         local method = battle[name]
         return Helpers[name] or method and function(_, ...) return method(battle, ...) end
     end
-    return setmetatable({}, { __index = PassOn })
+    return setmetatable({ sharedFields = sharedFields or {} }, { __index = PassOn })
 end
 
 function Helpers:Enemy(unit)
@@ -195,11 +209,34 @@ end
 
 -- True only the first time that it is asked about this event, also across a resume.
 function Helpers:Once(event)
-    if self:GetLevelEventCount(event) ~= 0 then
+    if self:HasHappened(event) then
         return false
     end
     self:MarkLevelEvent(event)
     return true
+end
+
+-- True once, as soon as so many rounds have passed.
+function Helpers:OnceAfter(rounds)
+    return self:GetElapsedTick() >= rounds * Round and self:Once("Round" .. rounds)
+end
+
+-- Whether Once has answered true for this event.
+function Helpers:HasHappened(event)
+    return self:GetLevelEventCount(event) ~= 0
+end
+
+function Helpers:Lay(tile, x, y)
+    self:SetTile(MapLayer.Stuff, x, y, tile, false, 0)
+end
+
+-- Plays a scene after a win that the hero has lived to see.
+function Helpers:Epilogue(steps)
+    self:OnBattleEnd(function(isWin)
+        if isWin and not self:IsDied(Hero) then
+            self:Scene(steps)
+        end
+    end)
 end
 
 -- Holds the battle while the steps play one after another. A step that fails ends the scene, so that play goes on.

@@ -41,8 +41,4 @@ level:OnTurnOver(function()
     end
 end)
 
-level:OnBattleEnd(function(isWin)
-    if isWin and not level:IsDied(Hero) then
-        level:Scene { Focus(Hero), Say(Tarvo, "LEVEL_1_TALK_ONWARD") }
-    end
-end)
+level:Epilogue { Focus(Hero), Say(Tarvo, "LEVEL_1_TALK_ONWARD") }

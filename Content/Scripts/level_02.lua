@@ -1,0 +1,62 @@
+-- Chapter 2: hold the bridges of Greywater against three waves, while the reeve gets her people away.
+
+local level = Level { level = 2, str = -2 }
+local reeve = Speaker("villager", "LEVEL_2_NAME_REEVE")
+local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local sergeant = Speaker("blackguard", "LEVEL_2_NAME_SERGEANT", Side.Right)
+
+level:OnSetup(function()
+    level:Allow { each = 2 }
+    level:SetDefaultAI(AI.Nearest)
+
+    level:Ally { class = Class.Swordsman, slot = 1, tag = "Odo", name = odo.name, rank = Rank.A, str = 0, wakesAfter = Never }
+    level:Ally { class = Class.Villager, slot = 2, tag = "Reeve", name = reeve.name, sta = 4, moves = false, ai = AI.Passive }
+    level:Enemy { class = Class.Bandit, slot = 1 }
+    level:Enemy { class = Class.Bandit, slot = 2 }
+    level:Enemy { class = Class.Poacher, slot = 3 }
+
+    level:Condition("LEVEL_2_WIN", Win.Survive(8 * Round))
+    level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
+    level:Condition("LEVEL_2_LOSE", Lose.ClassFalls(Class.Villager))
+end)
+
+level:OnBattleStart(function()
+    level:Scene {
+        Focus("Reeve"),
+        Say(reeve, "LEVEL_2_TALK_TIME"),
+        Focus("Odo"),
+        Say(odo, "LEVEL_2_TALK_FOOTBRIDGE"),
+        Focus(Hero),
+        Say(Tarvo, "LEVEL_2_TALK_FORTS"),
+    }
+end)
+
+level:OnTurnOver(function()
+    if level:OnceAfter(2) then
+        level:Scene {
+            FocusCell(14, 3),
+            EnemyArrives { class = Class.Bandit, slot = 7, headsFor = "Village", ai = AI.MostValuable },
+            EnemyArrives { class = Class.Poacher, slot = 8 },
+            Say(Speaker("bandit", "UNIT_NAME_BANDIT", Side.Right), "LEVEL_2_TALK_FLANK"),
+        }
+    elseif level:OnceAfter(4) then
+        level:Scene {
+            FocusCell(8, 2),
+            Quake(),
+            EnemyArrives { class = Class.Blackguard, slot = 4, name = sergeant.name, status = 1 },
+            EnemyArrives { class = Class.Brute, slot = 5 },
+            EnemyArrives { class = Class.Bandit, slot = 6 },
+            Say(sergeant, "LEVEL_2_TALK_SERGEANT"),
+        }
+    elseif level:HasHappened("Round4") and level:GetPartyNumber(Party.Enemy) == 0 then
+        level:Condition("LEVEL_2_WIN_EARLY", Win.Now())
+    end
+end)
+
+level:OnEnterArea(function(area, unit)
+    if area == "Village" and level:GetPartyByID(unit) == Party.Enemy and level:Once("Alarm") then
+        level:Scene { Focus("Reeve"), Tremble("Reeve"), Say(reeve, "LEVEL_2_TALK_ALARM") }
+    end
+end)
+
+level:Epilogue { Focus("Reeve"), Say(reeve, "LEVEL_2_TALK_SAFE"), Say(Tarvo, "LEVEL_2_TALK_ONWARD") }

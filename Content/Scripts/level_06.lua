@@ -1,0 +1,61 @@
+-- Chapter 6: Dame Korva guards the stolen harvest. She calls up her reserves, and the vale answers with its own.
+
+local level = Level { level = 6, str = -1, mag = -1 }
+local korva = Speaker("blackguard", "LEVEL_6_NAME_KORVA", Side.Right)
+local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local magpie = Speaker("archer", "LEVEL_3_NAME_MAGPIE")
+
+level:OnSetup(function()
+    level:Allow { each = 2 }
+    level:SetDefaultAI(AI.Nearest)
+
+    level:Enemy { class = Class.Blackguard, slot = 1, tag = "Korva", name = korva.name, rank = Rank.A, sta = 5,
+        status = 1, super = 1, passive = 1, ai = AI.Strongest, wakesAfter = Never }
+    level:Enemy { class = Class.Poacher, slot = 2, status = 1, moves = false }
+    level:Enemy { class = Class.Poacher, slot = 3, status = 1, moves = false }
+    level:Enemy { class = Class.Brute, slot = 4, status = 1 }
+    level:Enemy { class = Class.Bandit, slot = 5, status = 1 }
+    level:Enemy { class = Class.Bandit, slot = 12, status = 1 }
+    level:Enemy { class = Class.Warlock, slot = 6, super = 1, wakesAfter = 3 * Round }
+    level:Enemy { class = Class.Cultist, slot = 7, family = Weapon.Mace, status = 1, wakesAfter = 3 * Round }
+
+    level:Condition("LEVEL_6_WIN", Win.Defeat("Korva"))
+    level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
+end)
+
+level:OnBattleStart(function()
+    level:Scene {
+        Focus("Korva"),
+        Say(korva, "LEVEL_6_TALK_TITHE"),
+        Focus(Hero),
+        Say(Tarvo, "LEVEL_6_TALK_ANSWER"),
+    }
+end)
+
+level:OnTurnOver(function()
+    if level:IsDied("Korva") then
+        return
+    end
+
+    local isPressed = level:GetHPPercentage("Korva") < 1 or level:GetPartyNumber(Party.Enemy) <= 3
+    if isPressed and level:Once("Reserves") then
+        level:TurnOnAI("Korva")
+        level:Scene {
+            Focus("Korva"),
+            Say(korva, "LEVEL_6_TALK_HORN"),
+            Quake(),
+            EnemyArrives { class = Class.Blackguard, slot = 8, status = 1 },
+            EnemyArrives { class = Class.Bandit, slot = 9, super = 1 },
+            FocusCell(16, 9),
+            EnemyArrives { class = Class.Brute, slot = 10, status = 1 },
+            EnemyArrives { class = Class.Poacher, slot = 11, ai = AI.Weakest },
+            FocusCell(8, 11),
+            AllyArrives { class = Class.Swordsman, slot = 2, name = odo.name, rank = Rank.B, status = 1 },
+            AllyArrives { class = Class.Archer, slot = 1, name = magpie.name, rank = Rank.B, status = 1 },
+            Say(odo, "LEVEL_6_TALK_ODO"),
+            Say(magpie, "LEVEL_6_TALK_MAGPIE"),
+        }
+    end
+end)
+
+level:Epilogue { Focus(Hero), Say(Tarvo, "LEVEL_6_TALK_ONWARD") }
