@@ -1,5 +1,7 @@
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 
+#include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
+#include "Classes/MainMenuSystem/Tavern/TavernManager.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Scene/Layer.h"
@@ -9,6 +11,8 @@ bool cMainMenuSystem::SetUp()
 {
     ShowLoadingIndicator();
     _ContainerLayer = MakeEngineObject<engine::Layer>();
+    _MysteryManager = std::make_shared<cMysteryManager>(this);
+    _TavernManager = std::make_shared<cTavernManager>(this);
 
     cTimer::Once([] { HideLoadingIndicator(); });
     return true;

@@ -61,17 +61,20 @@ int keepErrorHandler(lua_State* state)
     return luaL_ref(state, LUA_REGISTRYINDEX);
 }
 
-int resultOnTop(lua_State* state)
+std::optional<int> numberOnTop(lua_State* state)
 {
-    if (lua_isboolean(state, -1))
-        return lua_toboolean(state, -1);
     if (!lua::isNumber(state, -1))
-        return 0;
+        return std::nullopt;
     const double number = lua_tonumber(state, -1);
     if (std::isnan(number))
-        return 0;
+        return std::nullopt;
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+int resultOnTop(lua_State* state)
+{
+    return lua_isboolean(state, -1) ? lua_toboolean(state, -1) : numberOnTop(state).value_or(0);
 }
 
 }
@@ -125,6 +128,15 @@ int LuaEngine::call(LuaFunction function, std::initializer_list<LuaArgument> arg
     for (const LuaArgument& argument : arguments)
         std::visit(ArgumentPusher{_state}, argument);
     return callProtected(static_cast<int>(arguments.size())) ? resultOnTop(_state) : 0;
+}
+
+std::optional<int> LuaEngine::callForNumber(LuaFunction function)
+{
+    if (function == 0)
+        return std::nullopt;
+    const StackGuard guard(_state);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, function);
+    return callProtected(0) ? numberOnTop(_state) : std::nullopt;
 }
 
 void LuaEngine::collectGarbage()

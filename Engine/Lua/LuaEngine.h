@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +31,8 @@ public:
     bool executeString(std::string_view source, const std::string& name = "chunk");
     /// The function's first result: a number truncated, true as 1, and 0 for anything else, an error or no function.
     int call(LuaFunction function, std::initializer_list<LuaArgument> arguments = {});
+    /// The first result, truncated, where that is a number. Nothing for any other, an error or no function.
+    std::optional<int> callForNumber(LuaFunction function);
     void collectGarbage();
 
 private:

@@ -9,6 +9,9 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/MainMenuSystem/MainMenuSystem.h"
+#include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
+#include "Classes/MainMenuSystem/Tavern/TavernManager.h"
 #include "Classes/Misc/RatingUI/RatingUI.h"
 #include "Classes/Misc/Tutorial/Tutorial.h"
 #include "Classes/Script/Lunar.h"
@@ -150,6 +153,15 @@ private:
         return 0;
     }
 
+    template <class Value, void (cTavernManager::*Push)(Value)>
+    int PushToTavern(cScriptCall& call)
+    {
+        const auto value = call.Argument<Value>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            std::invoke(Push, menus->GetTavernManager(), value);
+        return 0;
+    }
+
     int ShowBattleSetupHelp(cScriptCall& call)
     {
         const auto onClosed = call.Argument<sScriptFunction>();
@@ -164,6 +176,14 @@ private:
         return 0;
     }
 
+    int ReserveMysteryWeapon(cScriptCall& call)
+    {
+        const auto [weaponDataID, grade] = call.Arguments<unsigned, eWeaponType>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            menus->GetMysteryManager()->ReservedWeapon(weaponDataID, grade);
+        return 0;
+    }
+
     int GetRecentMysteryWeaponID(cScriptCall& call)
     {
         call.Arguments<>();
@@ -174,6 +194,14 @@ private:
     {
         call.Arguments<>();
         cSingleton<cCharacterManager>::Instance()->RestoreAllCharacters();
+        return 0;
+    }
+
+    int SuspendEnlistAgain(cScriptCall& call)
+    {
+        call.Arguments<>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            menus->GetTavernManager()->SuspendEnlistAgain();
         return 0;
     }
 };
@@ -198,10 +226,15 @@ const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
     {"ShowSpotlight", &cFlowScript::ShowSpotlight},
     {"ShowNotice", &cFlowScript::ShowNotice},
     {"ShowRating", &cFlowScript::ShowRating},
+    {"PushTavernClassID", &cFlowScript::PushToTavern<unsigned, &cTavernManager::PushReservedClassID>},
+    {"PushTavernWeaponDataID", &cFlowScript::PushToTavern<unsigned, &cTavernManager::PushReservedWeaponDataID>},
+    {"PushTavernRank", &cFlowScript::PushToTavern<eRank, &cTavernManager::PushReservedRank>},
     {"ShowBattleSetupHelp", &cFlowScript::ShowBattleSetupHelp},
     {"LogAnalysisEvent", &cFlowScript::LogAnalysisEvent},
+    {"ReserveMysteryWeapon", &cFlowScript::ReserveMysteryWeapon},
     {"GetRecentMysteryWeaponID", &cFlowScript::GetRecentMysteryWeaponID},
     {"RestoreAllCharacters", &cFlowScript::RestoreAllCharacters},
+    {"SuspendEnlistAgain", &cFlowScript::SuspendEnlistAgain},
     {},
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes/Data/GameInfo.h"
+
+// What the screens between battles all ask of the game.
+
+/// The player's record, which exists once the game has loaded.
+cGameInfo& PlayerInfo();
+
+/// Whether the player has that much money. If not, the purchase screen opens.
+bool RequireMoney(int price);
+
+/// Queues a dialog with the text of the key and an OK button.
+void ShowAlert(const QVLib::cBasicString& textKey);
+
+void SaveGame();
