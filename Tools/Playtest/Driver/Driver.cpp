@@ -28,14 +28,6 @@ int toFrames(float seconds)
     return static_cast<int>(std::ceil(seconds * framesPerSecond));
 }
 
-std::string listOf(const std::vector<std::string>& lines)
-{
-    std::string list;
-    for (const std::string& line : lines)
-        list += "\n  " + line;
-    return list;
-}
-
 }
 
 Driver::Driver(const Options& options) : _options(options), _timeOfDay(microseconds(options.startTime).count())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace playtest
 {
@@ -10,5 +12,14 @@ struct Failure : std::runtime_error
 {
     using runtime_error::runtime_error;
 };
+
+/// Each on an indented line of its own, for a failure's message.
+inline std::string listOf(const std::vector<std::string>& lines)
+{
+    std::string list;
+    for (const std::string& line : lines)
+        list += "\n  " + line;
+    return list;
+}
 
 }

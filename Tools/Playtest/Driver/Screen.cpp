@@ -137,6 +137,19 @@ bool shows(std::string_view target)
     return find(target) != nullptr;
 }
 
+std::string_view frontMostOf(const std::set<std::string_view>& names)
+{
+    const Nodes shown = nodes();
+    for (auto node = shown.rbegin(); node != shown.rend(); ++node)
+    {
+        if (const auto byMember = names.find((*node)->name()); byMember != names.end())
+            return *byMember;
+        if (const auto byClass = names.find(classNameOf(**node)); byClass != names.end())
+            return *byClass;
+    }
+    return {};
+}
+
 std::string captionOf(const Node& node)
 {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node))

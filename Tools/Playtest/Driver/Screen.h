@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ std::vector<engine::Node*> findAll(std::string_view target);
 /// The front-most match, or null.
 engine::Node* find(std::string_view target);
 bool shows(std::string_view target);
+/// Which of some classes or members is shown in front of the others; empty for none. Much cheaper than a search.
+std::string_view frontMostOf(const std::set<std::string_view>& names);
 
 /// The front-most shown node of a kind, or null.
 template <class Kind>
