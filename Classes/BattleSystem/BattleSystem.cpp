@@ -21,6 +21,7 @@
 #include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
 #include "Classes/BattleSystem/CTBManager/CTBManager.h"
 #include "Classes/BattleSystem/PauseUIManager/PauseUIManager.h"
+#include "Classes/BattleSystem/RequiredScreen.h"
 #include "Classes/BattleSystem/SkillUIManager/SkillUIManager.h"
 #include "Classes/Data/BattleCheckerInfoManager.h"
 #include "Classes/Data/GameInfo.h"
@@ -132,9 +133,21 @@ void cBattleSystem::SetUp(bool skipInfo)
     _IsLoading = true;
     const cBattleHandle battle(this);
     for (const auto step : STEPS)
-        Game().PushLoadingStep(battle.WhileRunning([this, step] { (this->*step)(); }), LOADING_STEP_WEIGHT);
+        Game().PushLoadingStep(battle.WhileRunning([this, step] { RunLoadingStep(step); }), LOADING_STEP_WEIGHT);
     const auto finish = battle.WhileRunning([this, skipInfo] { FinishSetUp(skipInfo); });
     Game().RunLoading(finish, true);
+}
+
+void cBattleSystem::RunLoadingStep(void (cBattleSystem::*step)())
+{
+    try
+    {
+        (this->*step)();
+    }
+    catch (const cUnreadableLayout& error)
+    {
+        AbandonSetUp(error.what());
+    }
 }
 
 void cBattleSystem::LoadBattleCharacters()
@@ -199,7 +212,6 @@ void cBattleSystem::CreateBattleInfoManager()
 void cBattleSystem::CreateBattleSetupManager()
 {
     _BattleSetupManager = std::make_shared<cBattleSetupManager>(this);
-    AbandonSetUpWithout(_BattleSetupManager->GetUnreadableFile());
 }
 
 void cBattleSystem::CreateBattleStatusIconManager()

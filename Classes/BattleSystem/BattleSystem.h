@@ -99,6 +99,7 @@ protected:
 private:
     friend class cBattleHandle;
 
+    void RunLoadingStep(void (cBattleSystem::*step)());
     void AbandonSetUp(const QVLib::cBasicString& reason);
     void FinishSetUp(bool skipInfo);
     void ClearSavedBattle();

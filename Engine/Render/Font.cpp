@@ -64,7 +64,7 @@ namespace
 constexpr const char* DefaultFont = "Lato-Bold";
 constexpr const char* FallbackFont = "wqy-microhei";
 constexpr std::pair<std::string_view, const char*> StandIns[] = {
-    {"Arial", "Lato-Regular"}, {"Arial-BoldItalicMT", "Lato-BoldItalic"}, {"Marker Felt", "Vollkorn-Bold"}};
+    {"Arial", "Lato-Regular"}, {"Arial-BoldItalicMT", "Lato-BoldItalic"}, {"Marker Felt", "Lato-Black"}};
 
 /// SDL takes only whole point sizes; at this resolution a point is a quarter of a pixel.
 constexpr int PointsPerPixel = 4;

@@ -43,7 +43,7 @@ void ScrollView::setContainer(Node* container)
 {
     const Ref<Node> replaced = std::exchange(_container, container);
     if (replaced)
-        Node::removeChild(replaced);
+        Node::removeChild(replaced, /*cleanUp=*/false);
     container->setIgnoresAnchor(false);
     container->setAnchor({});
     container->setPosition({});

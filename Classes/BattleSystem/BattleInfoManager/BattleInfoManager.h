@@ -41,6 +41,9 @@ public:
     cBattleSystem* GetBattleSystem() const { return _BattleSystem; }
 
 private:
+    void EnterState(eBattleInfoUIState state);
+    void ExitState(eBattleInfoUIState state);
+
     cBattleSystem* _BattleSystem;
     std::shared_ptr<cBattleInfoUI> _InfoUI;
     std::shared_ptr<cBattleRequirementUI> _RequirementUI;

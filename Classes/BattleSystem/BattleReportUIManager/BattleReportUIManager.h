@@ -2,6 +2,11 @@
 
 #include <memory>
 
+namespace engine
+{
+class Node;
+}
+
 class cBattleSystem;
 class cGameOverUI;
 class cLevelRewardUI;
@@ -40,6 +45,10 @@ public:
     cBattleSystem* GetBattleSystem() const { return _BattleSystem; }
 
 private:
+    bool IsLastLevel() const;
+    void ShowScreen(const std::shared_ptr<engine::Node>& screen) const;
+    void ListRewards() const;
+
     cBattleSystem* _BattleSystem;
     std::shared_ptr<cLevelRewardUI> _LevelRewardUI;
     std::shared_ptr<cLevelUpUI> _LevelUpUI;

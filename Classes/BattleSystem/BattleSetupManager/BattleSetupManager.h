@@ -24,9 +24,6 @@ public:
     explicit cBattleSetupManager(cBattleSystem* battle);
     ~cBattleSetupManager() override;
 
-    /// The layout that construction could not read, which leaves the manager unusable; empty when all is well.
-    const QVLib::cBasicString& GetUnreadableFile() const { return _UnreadableFile; }
-
     /// Shows the set-up screen, or takes it away.
     void SetIsActive(bool isActive);
     void ShowBattleSetupHelp(const std::function<void()>& onClosed);
@@ -54,6 +51,8 @@ public:
     const QVLib::cHashMap<int, unsigned>& GetSlotCharacters() const { return _SlotCharacters; }
 
 private:
+    void FillSlots();
+    void ChangeRemainder(eClassType type, int change);
     bool AddMainCharacter(unsigned characterID);
     bool AddCharacter(unsigned characterID, int slot, bool isReplacing);
     bool MoveCharacter(unsigned characterID, int fromSlot, int toSlot, bool isReplacing);
@@ -70,5 +69,4 @@ private:
     std::shared_ptr<cBattleSetupUI> _BattleSetupUI;
     /// Battle character IDs by slot number.
     QVLib::cHashMap<int, unsigned> _SlotUnits;
-    QVLib::cBasicString _UnreadableFile;
 };

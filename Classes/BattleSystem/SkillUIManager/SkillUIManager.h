@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class cActiveSkill;
 class cBattleSystem;
 class cSkillUI;
 
@@ -25,6 +26,10 @@ public:
     unsigned GetSelectedSkillID() const { return _SelectedSkillID; }
 
 private:
+    bool ShowPrediction();
+    void ShowDescription(const cActiveSkill& skill);
+    void ShowUsability(const std::shared_ptr<const cActiveSkill>& skill);
+
     unsigned _SelectedSkillID = 0;
     cBattleSystem* _BattleSystem;
     std::shared_ptr<cSkillUI> _SkillUI;

@@ -108,3 +108,15 @@ const cLayoutBinder& cLayoutOwner::GetBinder()
     }
     return *_Binder;
 }
+
+void cLayoutOwner::CloseAfterTimeline(const std::string& name, std::function<void()> onClosed)
+{
+    SetTimelineEndHandler([this, name, onClosed = std::move(onClosed)](const std::string& ended) {
+        if (ended != name)
+            return;
+        SetTimelineEndHandler(nullptr);
+        Close();
+        if (onClosed)
+            onClosed();
+    });
+}

@@ -21,6 +21,8 @@ public:
     std::string GetPlayingTimeline() const;
     /// Told the name of each timeline that ends. It may replace itself or close the screen.
     void SetTimelineEndHandler(std::function<void(const std::string&)> handler);
+    /// Closes the screen when the named timeline has ended, and then calls the function, if there is one.
+    void CloseAfterTimeline(const std::string& name, std::function<void()> onClosed = nullptr);
 
     bool assignMember(const std::string& name, engine::Node& node) final;
     engine::ControlHandler resolveHandler(const std::string& name) final;

@@ -1,0 +1,58 @@
+#include "Classes/BattleSystem/BattleInfoManager/BattleInfoMapUI.h"
+
+#include "Classes/BattleSystem/BattleMapManager/BattleMiniMap.h"
+#include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/Data/BattleRewardData.h"
+#include "Classes/Data/BattleRewardDataManager.h"
+#include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/Level.h"
+#include "Classes/Misc/Layout/NumberText.h"
+
+std::shared_ptr<cBattleInfoMapUI> cBattleInfoMapUI::Create(std::shared_ptr<cBattleMiniMap> miniMap,
+                                                           cBattleSystem* battle)
+{
+    auto page = LoadFor(&cBattleInfoMapUI::_BattleSystem, battle);
+    if (page)
+        page->_MiniMap = std::move(miniMap);
+    return page;
+}
+
+void cBattleInfoMapUI::onEnter()
+{
+    Layer::onEnter();
+    TakeMiniMap();
+    _LevelLabel->setText(cLanguageManager::Instance()->GetLevelDesc(_BattleSystem->GetLevel()));
+    ShowRewardMoney();
+}
+
+void cBattleInfoMapUI::Bind(cLayoutBinder& layout)
+{
+    layout.Member("_MapLayer", _MapLayer);
+    layout.Member("_LevelLabel", _LevelLabel);
+    layout.Member("_ClaimedMoneyLabel", _ClaimedMoneyLabel);
+    layout.Member("_RewardMoneyLabel", _RewardMoneyLabel);
+}
+
+void cBattleInfoMapUI::TakeMiniMap()
+{
+    _MiniMap->SetIsShowVisibleRect(false);
+    _MiniMap->removeFromParent();
+    _MapLayer->addChild(_MiniMap.get());
+    _MiniMap->FitScale(_MapLayer->contentSize());
+    _MiniMap->setPosition(
+        {_MapLayer->contentSize().width / 2, _MiniMap->contentSize().height * _MiniMap->scaleY() / 2});
+}
+
+void cBattleInfoMapUI::ShowRewardMoney()
+{
+    std::int64_t total = 0;
+    std::int64_t claimed = 0;
+    const auto& rewardTable = QVLib::cSingleton<cBattleRewardDataManager>::Instance();
+    for (const auto& [rewardID, reward] : rewardTable->FindBattleReward(_BattleSystem->GetLevelID()))
+    {
+        total += reward->GetRewardMoney();
+        claimed += _BattleSystem->GetLevel()->GetRewardClaim(reward->GetRewardDataID());
+    }
+    _RewardMoneyLabel->setText(NumberText(total));
+    _ClaimedMoneyLabel->setText(NumberText(claimed));
+}

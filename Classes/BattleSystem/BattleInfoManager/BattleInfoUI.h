@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Classes/Misc/Layout/LayoutScreen.h"
+
+class cBattleInfoManager;
+
+/// The frame of the battle info screen: four tabs, the place for their pages, and the buttons that start or leave.
+class cBattleInfoUI : public cLayoutScreen<cBattleInfoUI>
+{
+public:
+    static constexpr auto CLASS_NAME = "cBattleInfoUI";
+    static constexpr auto LAYOUT_FILE = "UI/CCB/BattleInfoUI.ccbi";
+
+    static std::shared_ptr<cBattleInfoUI> Create(cBattleInfoManager* manager);
+
+    const std::shared_ptr<engine::Layer>& GetContentLayer() const { return _ContentLayer; }
+    void SetIsBattleStarted(bool isStarted);
+
+    void SetMapOn() { Highlight(_MapHighlight); }
+    void SetRequirementOn() { Highlight(_RequirementHighlight); }
+    void SetCompanionListOn() { Highlight(_CompanionListHighlight); }
+    void SetEnemyListOn() { Highlight(_EnemyListHighlight); }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void Bind(cLayoutBinder& layout) override;
+
+    void Highlight(const std::shared_ptr<engine::Node>& chosen);
+    void RefreshGameInfo();
+
+    void OnBackButtonClicked();
+    void OnSetupButtonClicked();
+    void OnQuitButtonClicked();
+
+    cBattleInfoManager* _Manager = nullptr;
+    bool _IsBattleStarted = false;
+    std::shared_ptr<engine::Layer> _ContentLayer;
+    std::shared_ptr<engine::Node> _MapHighlight;
+    std::shared_ptr<engine::Node> _RequirementHighlight;
+    std::shared_ptr<engine::Node> _CompanionListHighlight;
+    std::shared_ptr<engine::Node> _EnemyListHighlight;
+    std::shared_ptr<engine::ControlButton> _SetupButton;
+    std::shared_ptr<engine::ControlButton> _StartButton;
+    std::shared_ptr<engine::ControlButton> _QuitBattleButton;
+    std::shared_ptr<engine::Label> _TitleLabel;
+    std::shared_ptr<engine::Label> _LevelLabel;
+};
+
+using cBattleInfoUILoader = cLayoutLoader<cBattleInfoUI>;

@@ -1,0 +1,127 @@
+#include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
+
+#include "Classes/BattleSystem/BattleChecker/BattleCheckerManager.h"
+#include "Classes/BattleSystem/BattleLayer.h"
+#include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/BattleSystem/BattleReportUIManager/GameOverUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LevelRewardUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LevelUpUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LoseUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/QuestRewardUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/WinUI.h"
+#include "Classes/BattleSystem/BattleReward/BattleReward.h"
+#include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
+#include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
+#include "Classes/BattleSystem/CTBManager/CTBManager.h"
+#include "Classes/BattleSystem/RequiredScreen.h"
+#include "Classes/Data/BattleRewardData.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/LevelManager.h"
+
+cBattleReportUIManager::cBattleReportUIManager(cBattleSystem* battle)
+    : _BattleSystem(battle), _LevelRewardUI(RequireScreen(cLevelRewardUI::Create(this))),
+      _LevelUpUI(RequireScreen(cLevelUpUI::Create(this))), _LoseUI(RequireScreen(cLoseUI::Create(this))),
+      _WinUI(RequireScreen(cWinUI::Create(this)))
+{
+}
+
+void cBattleReportUIManager::Activate()
+{
+    _BattleSystem->GetBattleUIManager()->Hide();
+    _BattleSystem->GetCTBManager()->Hide();
+    const auto checker = _BattleSystem->GetBattleCheckerManager()->GetFiredChecker();
+    ChangeState(checker && checker->IsWin() ? eBattleReportUIState::Win : eBattleReportUIState::Lose);
+}
+
+void cBattleReportUIManager::ChangeState(eBattleReportUIState state)
+{
+    _State = state;
+    switch (state)
+    {
+    case eBattleReportUIState::Win:
+        return ShowScreen(_WinUI);
+    case eBattleReportUIState::LevelUp:
+        _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _BattleSystem->GetLevelID() + 1));
+        return ShowScreen(_LevelUpUI);
+    case eBattleReportUIState::LevelReward:
+        ListRewards();
+        return ShowScreen(_LevelRewardUI);
+    case eBattleReportUIState::QuestReward:
+        return ShowScreen(_QuestRewardUI);
+    case eBattleReportUIState::Lose:
+        return ShowScreen(_LoseUI);
+    case eBattleReportUIState::GameOver:
+        if (!_GameOverUI)
+            _GameOverUI = cGameOverUI::Create(this);
+        // An ending that cannot be shown must not cost the player the victory.
+        return _GameOverUI ? ShowScreen(_GameOverUI) : OnGameOverUIDisappeared();
+    case eBattleReportUIState::None:
+        return;
+    }
+}
+
+void cBattleReportUIManager::OnWinUIDisappeared()
+{
+    if (_BattleSystem->GetLevelID() >= static_cast<unsigned>(FindGameInfo()->GetTeamLevel()))
+        ChangeState(eBattleReportUIState::LevelUp);
+    else if (IsLastLevel())
+        ChangeState(eBattleReportUIState::GameOver);
+    else
+        OnLevelUpUIDisappeared();
+}
+
+void cBattleReportUIManager::OnLevelUpUIDisappeared()
+{
+    if (_BattleSystem->GetBattleRewardManager()->GetReachingBattleRewards().empty())
+        OnLevelRewardUIDisappeared();
+    else
+        ChangeState(eBattleReportUIState::LevelReward);
+}
+
+void cBattleReportUIManager::OnLevelRewardUIDisappeared()
+{
+    if (IsLastLevel())
+        ChangeState(eBattleReportUIState::GameOver);
+    else
+        OnBack(/*isWin=*/true);
+}
+
+void cBattleReportUIManager::OnQuestRewardUIDisappeared()
+{
+    OnBack(/*isWin=*/true);
+}
+
+void cBattleReportUIManager::OnGameOverUIDisappeared()
+{
+    OnBack(/*isWin=*/true);
+}
+
+void cBattleReportUIManager::OnBack(bool isWin)
+{
+    _BattleSystem->Exit(isWin, true);
+}
+
+bool cBattleReportUIManager::IsLastLevel() const
+{
+    return _BattleSystem->GetLevelID() == QVLib::cSingleton<cLevelManager>::Instance()->GetLastLevelID();
+}
+
+void cBattleReportUIManager::ShowScreen(const std::shared_ptr<engine::Node>& screen) const
+{
+    if (screen)
+        _BattleSystem->GetBattleLayer()->AddChild(screen);
+}
+
+void cBattleReportUIManager::ListRewards() const
+{
+    _LevelRewardUI->ClearAll();
+    for (int row = 0;
+         const auto& [rewardID, reward] : _BattleSystem->GetBattleRewardManager()->GetReachingBattleRewards())
+    {
+        const auto& data = reward->GetBattleRewardData();
+        _LevelRewardUI->SetRewardItemInfo(
+            data->GetRewardMoney(), cLanguageManager::Instance()->GetBattleRewardDesc(data), /*isMet=*/true, row++);
+    }
+}

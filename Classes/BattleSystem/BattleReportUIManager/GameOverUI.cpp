@@ -1,0 +1,8 @@
+#include "Classes/BattleSystem/BattleReportUIManager/GameOverUI.h"
+
+#include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
+
+void cGameOverUI::OnLoaded()
+{
+    CloseAfterTimeline("Default", [this] { _Manager->OnGameOverUIDisappeared(); });
+}
