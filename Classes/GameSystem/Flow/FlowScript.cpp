@@ -12,6 +12,7 @@
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
 #include "Classes/MainMenuSystem/Tavern/TavernManager.h"
+#include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
 #include "Classes/Misc/RatingUI/RatingUI.h"
 #include "Classes/Misc/Tutorial/Tutorial.h"
 #include "Classes/Script/Lunar.h"
@@ -190,6 +191,14 @@ private:
         return Game().GetMainMenuSystem() ? call.Return(FindLatestFreeWeaponID()) : 0;
     }
 
+    int ShowLatestWeapon(cScriptCall& call)
+    {
+        call.Arguments<>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            menus->GetWeaponEditorUIManager()->FirstWeapon(FindLatestFreeWeaponID());
+        return 0;
+    }
+
     int RestoreAllCharacters(cScriptCall& call)
     {
         call.Arguments<>();
@@ -233,6 +242,7 @@ const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
     {"LogAnalysisEvent", &cFlowScript::LogAnalysisEvent},
     {"ReserveMysteryWeapon", &cFlowScript::ReserveMysteryWeapon},
     {"GetRecentMysteryWeaponID", &cFlowScript::GetRecentMysteryWeaponID},
+    {"ShowLatestWeapon", &cFlowScript::ShowLatestWeapon},
     {"RestoreAllCharacters", &cFlowScript::RestoreAllCharacters},
     {"SuspendEnlistAgain", &cFlowScript::SuspendEnlistAgain},
     {},

@@ -7,27 +7,11 @@
 #include "Classes/Misc/Layout/NumberText.h"
 #include "Classes/Misc/Layout/Slot.h"
 
-namespace
-{
-
-QVLib::cBasicString RangeText(const cActiveSkill& skill)
-{
-    if (skill.GetMinRange() == 0)
-        return NumberText(skill.GetMaxRange());
-    return QVLib::MakeFormatString("%d-%d", skill.GetMinRange(), skill.GetMaxRange());
-}
-
-}
-
 void cWeaponInfoBox::Bind(cLayoutBinder& layout)
 {
     layout.Member("_NameLabel", _NameLabel);
     layout.Member("_LevelLabel", _LevelLabel);
-    layout.Member("_STRValueLabel", _STRValueLabel);
-    layout.Member("_DEFValueLabel", _DEFValueLabel);
-    layout.Member("_TECValueLabel", _TECValueLabel);
-    layout.Member("_MAGValueLabel", _MAGValueLabel);
-    layout.Member("_MENValueLabel", _MENValueLabel);
+    _ValueLabels.Bind(layout);
     layout.Member("_AttackTypeLabel", _AttackTypeLabel);
     layout.Member("_RangeLabel", _RangeLabel);
     layout.Member("_PSkillNameLabel", _PSkillNameLabel);
@@ -39,14 +23,9 @@ void cWeaponInfoBox::SetUp(const std::shared_ptr<const cWeapon>& weapon)
 {
     if (!weapon)
         return;
-    const auto data = weapon->GetWeaponData();
-    _NameLabel->setText(cLanguageManager::Instance()->GetWeaponName(data->GetWeaponDataID()));
-    _LevelLabel->setText(NumberText(data->GetLevel()));
-    _STRValueLabel->setText(NonZeroNumberText(weapon->GetStr()));
-    _DEFValueLabel->setText(NonZeroNumberText(weapon->GetDef()));
-    _TECValueLabel->setText(NonZeroNumberText(weapon->GetTec()));
-    _MAGValueLabel->setText(NonZeroNumberText(weapon->GetMag()));
-    _MENValueLabel->setText(NonZeroNumberText(weapon->GetMen()));
+    _NameLabel->setText(WeaponNameText(*weapon));
+    _LevelLabel->setText(NumberText(weapon->GetWeaponData()->GetLevel()));
+    _ValueLabels.Show(*weapon);
     ShowSkills(*weapon);
 }
 
@@ -56,7 +35,7 @@ void cWeaponInfoBox::ShowSkills(const cWeapon& weapon)
     const auto attack = weapon.GetNormalSkill();
     if (!attack)
         return;
-    _RangeLabel->setText(RangeText(*attack));
+    _RangeLabel->setText(WeaponRangeText(weapon));
     _AttackTypeLabel->setText(language->GetActiveSkillHitType(attack->GetActiveSkillData()));
 
     if (const auto passive = weapon.GetPassiveSkill())

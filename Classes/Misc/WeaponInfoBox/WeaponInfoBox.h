@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Classes/Misc/Layout/LayoutScreen.h"
-
-class cWeapon;
+#include "Classes/Misc/WeaponInfoBox/WeaponFacts.h"
 
 /// The popup that explains a weapon.
 class cWeaponInfoBox : public cLayoutScreen<cWeaponInfoBox>
@@ -20,11 +18,7 @@ private:
 
     std::shared_ptr<engine::Label> _NameLabel;
     std::shared_ptr<engine::Label> _LevelLabel;
-    std::shared_ptr<engine::Label> _STRValueLabel;
-    std::shared_ptr<engine::Label> _DEFValueLabel;
-    std::shared_ptr<engine::Label> _TECValueLabel;
-    std::shared_ptr<engine::Label> _MAGValueLabel;
-    std::shared_ptr<engine::Label> _MENValueLabel;
+    cWeaponValueLabels _ValueLabels;
     std::shared_ptr<engine::Label> _AttackTypeLabel;
     std::shared_ptr<engine::Label> _RangeLabel;
     std::shared_ptr<engine::Label> _PSkillNameLabel;

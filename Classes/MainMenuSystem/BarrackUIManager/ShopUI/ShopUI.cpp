@@ -1,0 +1,115 @@
+#include "Classes/MainMenuSystem/BarrackUIManager/ShopUI/ShopUI.h"
+
+#include "Classes/Command/Prompts.h"
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/WeaponManager.h"
+#include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
+#include "Classes/MainMenuSystem/ItemPageView/ItemPageView.h"
+#include "Classes/Misc/Layout/NumberText.h"
+
+using QVLib::cSingleton;
+
+namespace
+{
+
+cGameInfo& GameInfo()
+{
+    return *cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+}
+
+}
+
+void cShopUI::RegisterNestedClasses(const NodeLibraryPtr& library)
+{
+    RegisterClasses<cItemPageView, cWeaponListUI>(library);
+}
+
+void cShopUI::Bind(cLayoutBinder& layout)
+{
+    layout.Member("_CoinLabel", _CoinLabel);
+    layout.Member("_MoneyLabel", _MoneyLabel);
+    layout.Member("_LevelLabel", _LevelLabel);
+    layout.Member("_WeaponList", _WeaponList);
+    layout.Member("_BuyButton", _BuyButton);
+    layout.Member("_PriceLabel", _PriceLabel);
+    _Sheet.Bind(layout);
+    layout.Button("OnBuyButtonClicked", this, &cShopUI::OnBuyButtonClicked);
+}
+
+void cShopUI::OnLoaded()
+{
+    _WeaponList->RegisterSelectedHandler([this](unsigned weaponID) { SelectWeapon(weaponID); });
+}
+
+void cShopUI::onEnter()
+{
+    Layer::onEnter();
+    Refresh();
+}
+
+void cShopUI::Refresh()
+{
+    for (const auto& data : cSingleton<cWeaponManager>::Instance()->FindAllWeaponData())
+    {
+        if (CheckWeaponBuyable(*data))
+            CreateWeapon(*data);
+    }
+    ShowPursesAndOffers();
+}
+
+bool cShopUI::CheckWeaponBuyable(const cWeaponData& data)
+{
+    return GameInfo().GetTeamLevel() >= data.GetLevel();
+}
+
+void cShopUI::CreateWeapon(const cWeaponData& data)
+{
+    cSingleton<cWeaponManager>::Instance()->AddWeapon(
+        {data.GetWeaponDataID(), eWeaponType::Common, ePartyType::Player, /*isOwned=*/false});
+}
+
+void cShopUI::ShowPursesAndOffers()
+{
+    _CoinLabel->setText(NumberText(GameInfo().GetCoin()));
+    _MoneyLabel->setText(NumberText(GameInfo().GetMoney()));
+    _LevelLabel->setText(NumberText(GameInfo().GetTeamLevel()));
+    _WeaponList->Refresh(cSingleton<cWeaponManager>::Instance()->FindNonOwnedWeapon());
+}
+
+void cShopUI::SelectWeapon(unsigned weaponID)
+{
+    _SelectedWeaponID = weaponID;
+    const auto weapon = cSingleton<cWeaponManager>::Instance()->FindWeapon(weaponID);
+    if (!weapon)
+        return;
+    const auto data = weapon->GetWeaponData();
+    _Sheet.Show(QVLib::MakeFormatString("%d (LV%d)", weaponID, data->GetLevel()), *weapon);
+    RefreshClassTypeIcon(*weapon);
+    _PriceLabel->setText(NumberText(data->GetPrice()));
+}
+
+void cShopUI::RefreshClassTypeIcon(const cWeapon& weapon)
+{
+    _Sheet.ShowClasses(weapon, [](eClassType, bool canEquip) {
+        return WrapEngineObject(engine::Sprite::load(canEquip ? "UI/ClassTypeOn.png" : "UI/ClassTypeOff.png"));
+    });
+}
+
+void cShopUI::OnBuyButtonClicked()
+{
+    if (_SelectedWeaponID == 0)
+        return;
+    _Sheet.ClearNameAndValues();
+    const auto weapon = cSingleton<cWeaponManager>::Instance()->FindWeapon(_SelectedWeaponID);
+    if (!weapon)
+        return;
+    if (!GameInfo().ModifyCoin(-weapon->GetWeaponData()->GetPrice()))
+    {
+        PushAlert("Not enough coins.");
+        return;
+    }
+    weapon->MarkOwned();
+    _SelectedWeaponID = 0;
+    CreateWeapon(*weapon->GetWeaponData());
+    ShowPursesAndOffers();
+}

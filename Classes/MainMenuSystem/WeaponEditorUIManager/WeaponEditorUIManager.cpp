@@ -1,0 +1,63 @@
+#include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
+
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Weapon.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/MainMenuSystem/MainMenuSystem.h"
+#include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUI.h"
+
+using QVLib::cSingleton;
+
+void cWeaponEditorUIManager::Activate(unsigned characterID)
+{
+    if (!_Screen)
+        _Screen = cWeaponEditorUI::Create(this);
+    if (!_Screen)
+        return;
+
+    _CharacterID = characterID;
+    const auto character = FindCharacter();
+    if (!character)
+        return;
+    _Screen->RefreshEquipedWeaponInfo(character->GetWeapon());
+    _Owner->GetContainerLayer()->addChild(_Screen.get());
+}
+
+void cWeaponEditorUIManager::Close()
+{
+    if (!_Screen)
+        return;
+    _Screen->Close();
+    _Screen.reset();
+    Dispatch<sWeaponEditorUIDisappearedEventEvent>(*this);
+    _CharacterID = 0;
+}
+
+std::shared_ptr<cCharacter> cWeaponEditorUIManager::FindCharacter() const
+{
+    return cSingleton<cCharacterManager>::Instance()->FindCharacter(_CharacterID);
+}
+
+bool cWeaponEditorUIManager::CheckEquipability(const std::shared_ptr<const cWeapon>& weapon) const
+{
+    const auto character = FindCharacter();
+    if (!character || !character->GetClassData() || !weapon || weapon->IsEquipped())
+        return false;
+    return weapon->GetWeaponData()->CheckEquipablity(character->GetClassData()->GetClassType());
+}
+
+void cWeaponEditorUIManager::EquipWeapon(unsigned weaponID)
+{
+    const auto character = FindCharacter();
+    if (!character)
+        return;
+    character->EquipWeapon(weaponID);
+    _Screen->RefreshEquipedWeaponInfo(character->GetWeapon());
+    cSingleton<cGameSystem>::Instance()->Save();
+}
+
+void cWeaponEditorUIManager::FirstWeapon(unsigned weaponID)
+{
+    if (_Screen)
+        _Screen->FirstWeapon(weaponID);
+}
