@@ -1,12 +1,10 @@
 #include "Classes/MainMenuSystem/Player.h"
 
-#include "Classes/Command/CommandCenter.h"
-#include "Classes/Command/DialogBoxCommand.h"
+#include "Classes/Command/Prompts.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
-#include "Classes/Misc/DialogBox/DialogBox.h"
 
 using QVLib::cSingleton;
 
@@ -25,8 +23,7 @@ bool RequireMoney(int price)
 
 void ShowAlert(const QVLib::cBasicString& textKey)
 {
-    const QVLib::cBasicString text = cLanguageManager::Instance()->GetText(textKey);
-    PushCommand<cDialogBoxCommand>(cDialogBox::Create(text, eDialogBoxButtonType::OK, [] { return true; }));
+    PushAlert(cLanguageManager::Instance()->GetText(textKey));
 }
 
 void SaveGame()

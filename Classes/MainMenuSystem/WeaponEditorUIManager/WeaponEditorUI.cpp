@@ -8,9 +8,9 @@
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/PassiveSkill.h"
 #include "Classes/Data/WeaponManager.h"
-#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/GradeBanner.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
+#include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/UnequipableAnimation.h"
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
 #include "Classes/Misc/Layout/NumberText.h"
@@ -314,5 +314,5 @@ void cWeaponEditorUI::Discard(unsigned weaponID)
     _WeaponList->RemoveWeapon(weaponID);
     RefreshSelectedWeaponInfo(nullptr);
     RefreshWeaponCount();
-    cSingleton<cGameSystem>::Instance()->Save();
+    SaveGame();
 }

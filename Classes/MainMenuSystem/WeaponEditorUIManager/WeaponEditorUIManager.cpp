@@ -2,8 +2,8 @@
 
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/Weapon.h"
-#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
+#include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUI.h"
 
 using QVLib::cSingleton;
@@ -53,7 +53,7 @@ void cWeaponEditorUIManager::EquipWeapon(unsigned weaponID)
         return;
     character->EquipWeapon(weaponID);
     _Screen->RefreshEquipedWeaponInfo(character->GetWeapon());
-    cSingleton<cGameSystem>::Instance()->Save();
+    SaveGame();
 }
 
 void cWeaponEditorUIManager::FirstWeapon(unsigned weaponID)

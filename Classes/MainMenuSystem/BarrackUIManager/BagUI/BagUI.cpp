@@ -3,8 +3,8 @@
 #include "Classes/Command/Prompts.h"
 #include "Classes/Data/EnumIcons.h"
 #include "Classes/Data/WeaponManager.h"
-#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
+#include "Classes/MainMenuSystem/Player.h"
 #include "Library/QVLib/Format.h"
 
 using QVLib::cSingleton;
@@ -73,5 +73,5 @@ void cBagUI::DiscardSelectedWeapon()
     ClearWeaponInfo();
     cSingleton<cWeaponManager>::Instance()->RemoveWeapon(_SelectedWeaponID);
     Refresh();
-    cSingleton<cGameSystem>::Instance()->Save();
+    SaveGame();
 }

@@ -1,23 +1,13 @@
 #include "Classes/MainMenuSystem/BarrackUIManager/ShopUI/ShopUI.h"
 
 #include "Classes/Command/Prompts.h"
-#include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
 #include "Classes/MainMenuSystem/ItemPageView/ItemPageView.h"
+#include "Classes/MainMenuSystem/Player.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
 using QVLib::cSingleton;
-
-namespace
-{
-
-cGameInfo& GameInfo()
-{
-    return *cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
-}
-
-}
 
 void cShopUI::RegisterNestedClasses(const NodeLibraryPtr& library)
 {
@@ -26,9 +16,7 @@ void cShopUI::RegisterNestedClasses(const NodeLibraryPtr& library)
 
 void cShopUI::Bind(cLayoutBinder& layout)
 {
-    layout.Member("_CoinLabel", _CoinLabel);
-    layout.Member("_MoneyLabel", _MoneyLabel);
-    layout.Member("_LevelLabel", _LevelLabel);
+    _PurseLabels.Bind(layout);
     layout.Member("_WeaponList", _WeaponList);
     layout.Member("_BuyButton", _BuyButton);
     layout.Member("_PriceLabel", _PriceLabel);
@@ -59,7 +47,7 @@ void cShopUI::Refresh()
 
 bool cShopUI::CheckWeaponBuyable(const cWeaponData& data)
 {
-    return GameInfo().GetTeamLevel() >= data.GetLevel();
+    return PlayerInfo().GetTeamLevel() >= data.GetLevel();
 }
 
 void cShopUI::CreateWeapon(const cWeaponData& data)
@@ -70,9 +58,7 @@ void cShopUI::CreateWeapon(const cWeaponData& data)
 
 void cShopUI::ShowPursesAndOffers()
 {
-    _CoinLabel->setText(NumberText(GameInfo().GetCoin()));
-    _MoneyLabel->setText(NumberText(GameInfo().GetMoney()));
-    _LevelLabel->setText(NumberText(GameInfo().GetTeamLevel()));
+    _PurseLabels.Refresh();
     _WeaponList->Refresh(cSingleton<cWeaponManager>::Instance()->FindNonOwnedWeapon());
 }
 
@@ -103,7 +89,7 @@ void cShopUI::OnBuyButtonClicked()
     const auto weapon = cSingleton<cWeaponManager>::Instance()->FindWeapon(_SelectedWeaponID);
     if (!weapon)
         return;
-    if (!GameInfo().ModifyCoin(-weapon->GetWeaponData()->GetPrice()))
+    if (!PlayerInfo().ModifyCoin(-weapon->GetWeaponData()->GetPrice()))
     {
         PushAlert("Not enough coins.");
         return;

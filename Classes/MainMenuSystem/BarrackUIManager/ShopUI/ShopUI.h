@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponSheet.h"
+#include "Classes/MainMenuSystem/PurseLabels.h"
 
 class cWeaponData;
 class cWeaponListUI;
@@ -29,9 +30,7 @@ private:
     void ShowPursesAndOffers();
     void RefreshClassTypeIcon(const cWeapon& weapon);
 
-    std::shared_ptr<engine::Label> _CoinLabel;
-    std::shared_ptr<engine::Label> _MoneyLabel;
-    std::shared_ptr<engine::Label> _LevelLabel;
+    cPurseLabels _PurseLabels;
     std::shared_ptr<cWeaponListUI> _WeaponList;
     std::shared_ptr<engine::ControlButton> _BuyButton;
     std::shared_ptr<engine::Label> _PriceLabel;
