@@ -10,6 +10,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Werror -fPIC -fno-semantic-interposition)
+# When it optimises, g++ 12 sees overruns in sound concatenations of std::string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread;-Wno-stringop-overflow>")
 # The balance formulas depend on each float rounding, so no two operations may be fused.
 add_compile_options(-ffp-contract=off)
 
