@@ -7,3 +7,9 @@ void cDialogBoxCommand::Excute()
     if (_Dialog)
         _Dialog->Show();
 }
+
+void cDialogBoxCommand::Withdraw()
+{
+    if (const auto dialog = std::exchange(_Dialog, nullptr))
+        dialog->Close();
+}

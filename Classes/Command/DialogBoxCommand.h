@@ -13,6 +13,8 @@ public:
     explicit cDialogBoxCommand(std::shared_ptr<cDialogBox> dialog) : _Dialog(std::move(dialog)) {}
 
     void Excute() override;
+    /// Closes the dialog, or keeps it from ever being shown if the command is still queued.
+    void Withdraw();
 
 private:
     std::shared_ptr<cDialogBox> _Dialog;

@@ -4,9 +4,13 @@
 #include "Classes/Command/DialogBoxCommand.h"
 #include "Classes/Misc/DialogBox/DialogBox.h"
 
-void PushAlert(const QVLib::cBasicString& message)
+void PushAlert(const QVLib::cBasicString& message, std::function<void()> onOK)
 {
-    PushCommand<cDialogBoxCommand>(cDialogBox::Create(message, eDialogBoxButtonType::OK, [] { return true; }));
+    PushCommand<cDialogBoxCommand>(cDialogBox::Create(message, eDialogBoxButtonType::OK, [onOK = std::move(onOK)] {
+        if (onOK)
+            onOK();
+        return true;
+    }));
 }
 
 void PushConfirmation(const QVLib::cBasicString& question, std::function<void()> onConfirmed)

@@ -14,6 +14,7 @@
 #include "Classes/GameSystem/TapSignal/TapSignalManager.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Library/FTC/AnimationCache.h"
@@ -140,9 +141,13 @@ void cGameSystem::ChangeState(std::shared_ptr<cGameState> state, std::function<v
     if (!state)
         return FinishChange(continuation);
 
+    // The old screens stay in view for a tick, but the managers that their buttons call are gone.
+    engine::director().touchDispatcher().setEnabled(false);
+
     // A tick later the old state's nodes have been released, so the purge can free what they held.
     cTimer::Once([this, state, continuation] {
         PurgeCaches();
+        engine::director().touchDispatcher().setEnabled(true);
         _State = state;
         _State->Enter();
         FinishChange(continuation);

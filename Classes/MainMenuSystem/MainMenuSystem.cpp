@@ -1,6 +1,10 @@
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 
+#include "Classes/MainMenuSystem/CheckInviteCodeManager/CheckInviteCodeManager.h"
+#include "Classes/MainMenuSystem/LoginRewardManager/LoginRewardManager.h"
+#include "Classes/MainMenuSystem/MainMenuManager/MainMenuManager.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
+#include "Classes/MainMenuSystem/Setting/SettingManager.h"
 #include "Classes/MainMenuSystem/Tavern/TavernManager.h"
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
@@ -12,10 +16,18 @@ bool cMainMenuSystem::SetUp()
 {
     ShowLoadingIndicator();
     _ContainerLayer = MakeEngineObject<engine::Layer>();
+    _CheckInviteCodeManager = std::make_shared<cCheckInviteCodeManager>(this);
+    _LoginRewardManager = std::make_shared<cLoginRewardManager>(this);
+    _MainMenuManager = std::make_shared<cMainMenuManager>(this);
     _MysteryManager = std::make_shared<cMysteryManager>(this);
     _WeaponEditorUIManager = std::make_shared<cWeaponEditorUIManager>(this);
+    _SettingManager = std::make_shared<cSettingManager>(this);
     _TavernManager = std::make_shared<cTavernManager>(this);
 
-    cTimer::Once([] { HideLoadingIndicator(); });
+    cTimer::Once([weakMenu = std::weak_ptr(_MainMenuManager)] {
+        if (const auto menu = weakMenu.lock())
+            menu->Activate();
+        HideLoadingIndicator();
+    });
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/MainMenuSystem/MainMenuManager/MainMenuManager.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
 #include "Classes/MainMenuSystem/Tavern/TavernManager.h"
@@ -116,6 +117,13 @@ private:
             if (character->GetIsDead())
                 return call.Return(character->GetCharacterID());
         return call.Return(0);
+    }
+
+    int IsLoginRewardTimeReady(cScriptCall& call)
+    {
+        call.ExpectAtMost(1);
+        const auto& menus = Game().GetMainMenuSystem();
+        return call.Return(menus && menus->GetMainMenuManager()->IsLoginRewardTimeReady());
     }
 
     int ShowSpotlight(cScriptCall& call)
@@ -232,6 +240,7 @@ const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
     {"GetBattleLevel", &cFlowScript::GetBattleLevel},
     {"IsLevelClear", &cFlowScript::IsLevelClear},
     {"FindDeadCharacter", &cFlowScript::FindDeadCharacter},
+    {"IsLoginRewardTimeReady", &cFlowScript::IsLoginRewardTimeReady},
     {"ShowSpotlight", &cFlowScript::ShowSpotlight},
     {"ShowNotice", &cFlowScript::ShowNotice},
     {"ShowRating", &cFlowScript::ShowRating},

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Classes/Data/Enums.h"
+#include "Library/QVLib/Containers.h"
+#include "Library/QVLib/String.h"
+
+#include <memory>
+
+class cCharacter;
+class cGameInfo;
+class cLoginRewardData;
+class cLoginRewardUI;
+class cMainMenuSystem;
+class cWeapon;
+
+/// Opens the login reward card, and hands out the next reward when the server's clock says that it is due.
+class cLoginRewardManager : public std::enable_shared_from_this<cLoginRewardManager>
+{
+public:
+    explicit cLoginRewardManager(cMainMenuSystem* owner) : _Owner(owner) {}
+
+    void Activate();
+
+    /// Grants the reward and returns the message about it, which is empty when there was nothing to give.
+    static QVLib::cBasicString Claim(const std::shared_ptr<cGameInfo>& gameInfo,
+                                     const std::shared_ptr<const cLoginRewardData>& reward);
+    static QVLib::cVector<std::shared_ptr<cWeapon>> GenerateWeapon(eWeaponType grade, int level, unsigned count);
+    static QVLib::cVector<std::shared_ptr<cCharacter>> GenerateCharacter(eRank rank, unsigned count);
+
+private:
+    void OpenCard(int serverTime, bool isTimeKnown);
+    void ClaimAndAdvance(cLoginRewardUI& card, const std::shared_ptr<const cLoginRewardData>& reward, int serverTime);
+
+    cMainMenuSystem* _Owner;
+};
