@@ -24,6 +24,7 @@ namespace playtest
 namespace
 {
 
+constexpr unsigned prologue = 0;
 constexpr int highestSpeedIndex = 2;
 constexpr int passesInARound = 100;
 constexpr int mostRounds = 60;
@@ -69,25 +70,27 @@ void command(Hands& hands, const cBattleSystem& battle)
     const auto goal = goals.find(battle.GetLevelID());
     const bool shouldMarch = goal != goals.end() && BattleCharacters().GetPartySize(ePartyType::Enemy) == 0;
 
-    if (flow->GetIsAutoPlay())
-    {
-        if (shouldMarch)
-            hands.tap("OnAIButtonClicked");
-    }
-    else if (flow->GetBattleTurnHandler()->IsAwaitingPlayerInput())
-    {
-        if (battle.GetBattleScheduler()->GetSpeedIndex() != highestSpeedIndex)
-            hands.tap("OnSpeedButtonClicked");
-        else if (shouldMarch)
-            march(hands, battle, goal->second);
-        else
-            hands.tap("OnAIButtonClicked");
-    }
+    const bool isPlayersTurn = flow->GetBattleTurnHandler()->IsAwaitingPlayerInput();
+    // In the prologue a tutorial's step may follow at any other time.
+    if (battle.GetLevelID() == prologue && !isPlayersTurn)
+        return;
+
+    // The one thing that is not done by a tap: the game offers its button only on a level that has been cleared.
+    flow->SetIsAutoPlay(!shouldMarch);
+    if (battle.GetBattleScheduler()->GetSpeedIndex() != highestSpeedIndex)
+        hands.tap("OnSpeedButtonClicked");
+    else if (isPlayersTurn && shouldMarch)
+        march(hands, battle, goal->second);
+    else if (isPlayersTurn) // Automatic play takes over only from the next turn on.
+        hands.tap("OnTurnOverButtonClicked");
 }
 
-bool isUnderWay(const cBattleSystem& battle)
+/// Null while the battle is being set up or left.
+const cBattleSystem* battleUnderWay()
 {
-    return battle.GetBattleCheckerManager() && battle.GetBattleManager()->GetIsStarted() && !battle.GetIsExiting();
+    const cBattleSystem* battle = runningBattle();
+    const bool isLoaded = battle && battle->GetStatusAnimationHandler();
+    return isLoaded && battle->GetBattleManager()->GetIsStarted() && !battle->GetIsExiting() ? battle : nullptr;
 }
 
 }
@@ -101,16 +104,10 @@ Outcome fight(Hands& hands, int mostTurns)
 {
     Outcome outcome;
     std::pair<unsigned, int> lastTurn;
-    hands.noteProgress();
-    while (outcome.turns < mostTurns)
-    {
-        const std::string_view front = hands.look();
-        const cBattleSystem* battle = runningBattle();
+    const auto watch = [&] {
+        const cBattleSystem* battle = battleUnderWay();
         if (!battle)
-            break;
-        if (!isUnderWay(*battle))
-            continue;
-
+            return;
         const std::pair turn(battle->GetBattleManager()->GetHostBattleCharacterID(), battle->GetLevel()->GetTimeTick());
         if (std::exchange(lastTurn, turn) != turn)
         {
@@ -118,13 +115,17 @@ Outcome fight(Hands& hands, int mostTurns)
             hands.noteProgress();
         }
         outcome.rounds = turn.second / passesInARound;
-        if (outcome.rounds > mostRounds)
-            throw Failure("the battle of level " + std::to_string(battle->GetLevelID()) + " does not end");
-
         if (const auto decisive = battle->GetBattleCheckerManager()->GetFiredChecker())
             outcome.isWin = decisive->IsWin();
-        else if (front == "cBattleUI")
-            command(hands, *battle);
+    };
+
+    hands.noteProgress();
+    while (runningBattle() && outcome.turns < mostTurns)
+    {
+        if (outcome.rounds > mostRounds)
+            throw Failure("the battle of level " + std::to_string(runningBattle()->GetLevelID()) + " does not end");
+        if (hands.look(watch) == "cBattleUI" && battleUnderWay())
+            command(hands, *battleUnderWay());
     }
     return outcome;
 }

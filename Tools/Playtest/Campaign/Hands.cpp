@@ -67,9 +67,14 @@ const engine::ScrollView* listAround(const engine::Node* node)
 
 }
 
-std::string_view Hands::look()
+std::string_view Hands::look(const std::function<void()>& afterEachFrame)
 {
-    _driver.step(framesBetweenLooks);
+    for (int frame = 0; frame < framesBetweenLooks; ++frame)
+    {
+        _driver.step();
+        if (afterEachFrame)
+            afterEachFrame();
+    }
     failOnStall();
 
     // A screen counts only at the second look, which gives a tutorial the time to cover it.
@@ -98,7 +103,7 @@ void Hands::failOnStall() const
     if (_driver.frameCount() - _frameOfProgress <= stallSeconds * framesPerSecond)
         return;
     _driver.expectNoProblems();
-    throw Failure("the game stalled at the screen \"" + std::string(_front) +
+    throw Failure("the game stalled at the screen \"" + std::string(_settled) +
                   "\", with the texts:" + listOf(screen::texts()));
 }
 

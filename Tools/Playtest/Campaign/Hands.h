@@ -18,7 +18,7 @@ public:
 
     /// Plays on for a moment. Returns the class of the screen in front once it has settled and needs a decision, and
     /// nothing otherwise. Fails when the game has a problem, or has made no progress for a long time.
-    std::string_view look();
+    std::string_view look(const std::function<void()>& afterEachFrame = nullptr);
     void noteProgress() { _frameOfProgress = _driver.frameCount(); }
 
     /// Does nothing when the target is not shown.
