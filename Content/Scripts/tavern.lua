@@ -9,8 +9,9 @@ local CHAMPION_INTERVAL = 20
 
 local tavern = cTavern(g_Tavern)
 
+-- The hero is of the top rank himself, and does not count.
 local function HasChampion()
-    return tavern:GetCharacterCount(RANK_SR) + tavern:GetCharacterCount(RANK_SSR) > 0
+    return tavern:GetCharacterCount(RANK_SR) + tavern:GetCharacterCount(RANK_SSR) > 1
 end
 
 tavern:OnMoneyEnlist(function()

@@ -14,6 +14,12 @@ class cWeaponData;
 class cMysteryManager
 {
 public:
+    enum class eItemType
+    {
+        Weapon,
+        CureCharge
+    };
+
     explicit cMysteryManager(cMainMenuSystem* owner) : _Owner(owner) {}
 
     void SetIsActive(bool isActive);
@@ -30,13 +36,12 @@ public:
     int GetMoneyRequirement() const;
     int GetCoinRequirement() const;
 
-private:
-    enum class eItemType
-    {
-        Weapon,
-        CureCharge
-    };
+    /// The rolls alone. Those for money heed the misfortune counter but leave it as it is.
+    static eItemType RandomItemType();
+    static eWeaponType RandomWeaponType();
+    static eWeaponType CoinRandomWeaponType();
 
+private:
     void Open();
     void Close();
     void GenerateWeapon();
@@ -44,9 +49,6 @@ private:
     static bool CheckWeaponLevel(int weaponLevel, int teamLevel);
 
     bool RandomMoneyPrize();
-    static eItemType RandomItemType();
-    static eWeaponType RandomWeaponType();
-    static eWeaponType CoinRandomWeaponType();
     void FinishDraw();
 
     bool HasReservation() const { return _ReservedWeaponDataID != 0; }

@@ -17,6 +17,12 @@ class cWeapon;
 class cTavernManager
 {
 public:
+    enum class eCurrency
+    {
+        Coin,
+        Money
+    };
+
     /// Runs the tavern script.
     explicit cTavernManager(cMainMenuSystem* owner);
 
@@ -45,13 +51,10 @@ public:
 
     /// Draws entries of the tavern table, none more than twice. Empty for a count that would need more.
     QVLib::cVector<int> RandomIndexArray(unsigned count) const;
+    /// The next reserved rank or else the script's; the fixed odds decide where that is no rank.
+    eRank ChooseRank(eCurrency currency);
 
 private:
-    enum class eCurrency
-    {
-        Coin,
-        Money
-    };
     using Batch = QVLib::cVector<std::shared_ptr<cCharacter>>;
 
     void Open();
@@ -68,7 +71,6 @@ private:
     std::shared_ptr<cCharacter> GenerateCoinCharacter(int index);
     std::shared_ptr<cCharacter> GenerateMoneyCharacter(int index);
     std::shared_ptr<cCharacter> GenerateCharacter(eCurrency currency, int index);
-    eRank ChooseRank(eCurrency currency);
     std::shared_ptr<cWeapon> CreateWeapon(unsigned weaponDataID) const;
     std::shared_ptr<cCharacter> CreateCharacter(unsigned classID, eRank rank, unsigned weaponID) const;
 
