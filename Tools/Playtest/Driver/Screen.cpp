@@ -37,21 +37,6 @@ void collectShown(Node& node, Nodes& shown)
         collectShown(*child, shown);
 }
 
-/// Without its namespace.
-const std::string& classNameOf(const Node& node)
-{
-    static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[typeid(node)];
-    if (name.empty())
-    {
-        const std::unique_ptr<char, void (*)(void*)> readable(
-            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-        name = readable.get();
-        name.erase(0, name.rfind(':', name.find('<')) + 1);
-    }
-    return name;
-}
-
 std::vector<std::string> namesOf(const Node& node)
 {
     std::vector<std::string> names{classNameOf(node), node.name()};
@@ -148,6 +133,20 @@ std::string_view frontMostOf(const std::set<std::string_view>& names)
             return *byClass;
     }
     return {};
+}
+
+const std::string& classNameOf(const Node& node)
+{
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty())
+    {
+        const std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = readable.get();
+        name.erase(0, name.rfind(':', name.find('<')) + 1);
+    }
+    return name;
 }
 
 std::string captionOf(const Node& node)

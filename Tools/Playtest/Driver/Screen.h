@@ -36,6 +36,8 @@ Kind* find()
     return found;
 }
 
+/// Without its namespace.
+const std::string& classNameOf(const engine::Node& node);
 /// What a label or a button says; empty for other nodes.
 std::string captionOf(const engine::Node& node);
 engine::Point centreOf(const engine::Node& node);

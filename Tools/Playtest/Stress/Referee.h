@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Tools/Playtest/Driver/Driver.h"
+
+namespace playtest
+{
+
+/// Fails when a balance is negative, the hero is missing, or somebody lacks a weapon or shares one.
+void expectSoundRecords();
+
+/// Watches a loaded game that is played at random for what must never happen, whatever is tapped.
+class Referee
+{
+public:
+    explicit Referee(Driver& driver) : _driver(driver) {}
+
+    /// Fails on a problem, on unsound records, and when the screen or a battle's turn has not moved on for too long.
+    void inspect();
+
+private:
+    /// Something that has to change now and then.
+    struct Pulse
+    {
+        std::string state;
+        int frameOfChange = 0;
+    };
+
+    void expectNoProblems();
+    void expectChange(Pulse& pulse, std::string state, int seconds, const std::string& complaint) const;
+
+    Driver& _driver;
+    Pulse _screen;
+    Pulse _turn;
+    int _frameOfInspection = 0;
+};
+
+}

@@ -1,0 +1,45 @@
+#include "Tools/Playtest/Stress/StagedSave.h"
+
+#include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Tools/Playtest/Driver/ChildProcess.h"
+#include "Tools/Playtest/Driver/Company.h"
+
+namespace playtest
+{
+
+namespace
+{
+
+int writeSave(const Options& options, unsigned level)
+{
+    Driver driver(options);
+    driver.launchAndLoad();
+    company::fill();
+    clearLevelsBefore(level);
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    driver.expectNoProblems();
+    return EXIT_SUCCESS;
+}
+
+}
+
+void clearLevelsBefore(unsigned level)
+{
+    for (unsigned cleared = 0; cleared < level; ++cleared)
+        QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(cleared)->Clear();
+    FindGameInfo()->SetTeamLevel(static_cast<int>(level));
+}
+
+StagedSave::StagedSave(const Options& options, unsigned level) : _options(options)
+{
+    if (!_options.dataFolder.empty())
+        return;
+    _options.dataFolder = _scratchFolder.path();
+    if (level > 0 && ChildProcess([&] { return writeSave(_options, level); }).wait() != EXIT_SUCCESS)
+        throw Failure("cannot make a save before level " + std::to_string(level));
+}
+
+}
