@@ -1,6 +1,7 @@
 #include "Classes/Data/BattleRewardDataManager.h"
 
 #include "Classes/Data/Data.h"
+#include "Classes/Data/Level.h"
 #include "Library/QVLib/Format.h"
 
 QVLib::cHashMap<unsigned, std::shared_ptr<cBattleRewardData>> cBattleRewardDataManager::FindBattleReward(
@@ -14,4 +15,15 @@ QVLib::cHashMap<unsigned, std::shared_ptr<cBattleRewardData>> cBattleRewardDataM
         rewards.insert(reward->GetRewardDataID(), reward);
     }
     return rewards;
+}
+
+sRewardMoney cBattleRewardDataManager::SumRewardMoney(const cLevel& level) const
+{
+    sRewardMoney money;
+    for (const auto& [rewardID, reward] : FindBattleReward(level.GetLevelID()))
+    {
+        money.Total += reward->GetRewardMoney();
+        money.Claimed += level.GetRewardClaim(reward->GetRewardDataID());
+    }
+    return money;
 }

@@ -1,6 +1,7 @@
 #include "Classes/MainMenuSystem/Player.h"
 
 #include "Classes/Command/Prompts.h"
+#include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/GameSystem/GameSystem.h"
@@ -11,6 +12,11 @@ using QVLib::cSingleton;
 cGameInfo& PlayerInfo()
 {
     return *cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+}
+
+cCharacterManager& PlayerCharacters()
+{
+    return *QVLib::cSingleton<cCharacterManager>::Instance();
 }
 
 bool RequireMoney(int price)

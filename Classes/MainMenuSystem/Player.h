@@ -2,10 +2,13 @@
 
 #include "Classes/Data/GameInfo.h"
 
+class cCharacterManager;
+
 // What the screens between battles all ask of the game.
 
 /// The player's record, which exists once the game has loaded.
 cGameInfo& PlayerInfo();
+cCharacterManager& PlayerCharacters();
 
 /// Whether the player has that much money. If not, the purchase screen opens.
 bool RequireMoney(int price);

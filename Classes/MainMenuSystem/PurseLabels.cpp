@@ -12,6 +12,14 @@ void cPurseLabels::Bind(cLayoutBinder& layout)
     layout.Member("_LevelLabel", _LevelLabel);
 }
 
+void cPurseLabels::Use(std::shared_ptr<engine::Label> coin, std::shared_ptr<engine::Label> money,
+                       std::shared_ptr<engine::Label> level)
+{
+    _CoinLabel = std::move(coin);
+    _MoneyLabel = std::move(money);
+    _LevelLabel = std::move(level);
+}
+
 void cPurseLabels::Refresh()
 {
     _CoinLabel->setText(NumberText(PlayerInfo().GetCoin()));

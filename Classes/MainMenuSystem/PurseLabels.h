@@ -15,6 +15,9 @@ public:
     ~cPurseLabels() { StopFollowingMoney(); }
 
     void Bind(cLayoutBinder& layout);
+    /// For a screen that has bound the labels itself.
+    void Use(std::shared_ptr<engine::Label> coin, std::shared_ptr<engine::Label> money,
+             std::shared_ptr<engine::Label> level);
     void Refresh();
 
     /// Money can be bought while the screen is open, so its label keeps itself up to date.

@@ -6,6 +6,10 @@ Rank = { C = 0, B = 1, A = 2, R = 3, SR = 4, SSR = 5 }
 Grade = { Common = 0, Fine = 1, Rare = 2, God = 4 }
 Skill = { Normal = 0, Status = 1, Super = 2, Ultimate = 3 }
 Side = { Left = 0, Right = 1 }
+
+-- Of a tutorial's spotlight: how its hole is fitted to the target, and what it draws.
+Hole = { Cover = 0, Fit = 1, Stretch = 2 }
+Pointer = { Finger = 1, Mask = 2, FingerAndMask = 3 }
 MapLayer = { Floor = 0, Terrain1 = 1, Terrain2 = 2, Stuff = 3, Decoration = 4 }
 -- The tiles of Maps/Tiles.tsx that scripts lay.
 Tile = { None = 0, Spring = 21, Embers = 22 }

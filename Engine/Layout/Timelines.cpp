@@ -82,7 +82,8 @@ struct Timelines::BoundTrack
 
     void apply(Node& target, float seconds) const
     {
-        const Between keys = keysAround(track->keys, track->loops ? wrap(seconds, track->keys.back().seconds) : seconds);
+        const Between keys =
+            keysAround(track->keys, track->loops ? wrap(seconds, track->keys.back().seconds) : seconds);
         switch (track->property)
         {
         case TrackProperty::Move:

@@ -55,7 +55,9 @@ bool TextField::hasKeyboard() const
 void TextField::insertText(std::string_view text)
 {
     const Ref<TextField> keepAlive = this;
-    const auto isAllowed = [this](std::string_view part) { return !_delegate || !_delegate->vetoesInsert(*this, part); };
+    const auto isAllowed = [this](std::string_view part) {
+        return !_delegate || !_delegate->vetoesInsert(*this, part);
+    };
 
     const std::size_t enter = text.find('\n');
     const std::string_view typed = text.substr(0, enter);

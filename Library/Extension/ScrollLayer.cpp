@@ -96,8 +96,9 @@ void cScrollLayer::moveToPage(int page)
         if (_Delegate)
             _Delegate->OnScrolledToPage(*this, page);
     };
-    _Container->runAction(engine::actions::sequence(
-        {engine::actions::moveTo(SLIDE_SECONDS, positionForPageWithNumber(page)), engine::actions::call(tellDelegate)}));
+    _Container->runAction(
+        engine::actions::sequence({engine::actions::moveTo(SLIDE_SECONDS, positionForPageWithNumber(page)),
+                                   engine::actions::call(tellDelegate)}));
 }
 
 void cScrollLayer::selectPage(int page)

@@ -18,7 +18,12 @@ protected:
     /// Runs from the root folder, with no display unless the environment names one.
     sProgramResult runTarvo(const Words& environment, const Words& options) const
     {
-        Words words{"env", "-C/", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", "XDG_DATA_HOME=" + home.GetPath().string()};
+        Words words{"env",
+                    "-C/",
+                    "-uDISPLAY",
+                    "-uWAYLAND_DISPLAY",
+                    "-uSDL_VIDEODRIVER",
+                    "XDG_DATA_HOME=" + home.GetPath().string()};
         words.insert(words.end(), environment.begin(), environment.end());
         words.push_back(BuiltProgram("tarvo"));
         words.insert(words.end(), options.begin(), options.end());
@@ -49,8 +54,9 @@ TEST_F(CommandLine, HelpNeedsNoDisplayAndWritesNothing)
 TEST_F(CommandLine, BadOptionsAreRefused)
 {
     const std::map<Words, std::string> cases{
-        {{"--size", "big"}, "not a size"}, {{"--size", "0x0"}, "not a size"}, {{"--size", "800x600x2"}, "not a size"},
-        {{"--data"}, "needs a value"}, {{"--server", "file:///"}, "http://"}, {{"--fast"}, "unknown argument --fast"},
+        {{"--size", "big"}, "not a size"},       {{"--size", "0x0"}, "not a size"},
+        {{"--size", "800x600x2"}, "not a size"}, {{"--data"}, "needs a value"},
+        {{"--server", "file:///"}, "http://"},   {{"--fast"}, "unknown argument --fast"},
     };
     for (const auto& [options, reason] : cases)
         expectOneLine(runTarvo({}, options), 2, reason);

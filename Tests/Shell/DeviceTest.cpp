@@ -29,7 +29,8 @@ TEST_F(Device, StaleDatabasesAreReplacedAndTheSaveIsLeftAlone)
     Game();
 
     EXPECT_EQ(setUpDataPath(), _DataFolder.PathOf("Data") + "/");
-    EXPECT_EQ(std::filesystem::file_size(_DataFolder.PathOf("Data/zem.dat")), std::filesystem::file_size(shell::resourceFolder() / "Data/zem.dat"));
+    EXPECT_EQ(std::filesystem::file_size(_DataFolder.PathOf("Data/zem.dat")),
+              std::filesystem::file_size(shell::resourceFolder() / "Data/zem.dat"));
     EXPECT_TRUE(_DataFolder.Has("Data/data.info"));
     EXPECT_FALSE(_DataFolder.Has("Data/zem.dat-journal"));
     EXPECT_EQ(_DataFolder.Read("Data/data.dat"), "the save");

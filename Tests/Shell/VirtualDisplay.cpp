@@ -24,7 +24,10 @@ Value ReadAt(std::ifstream& file, std::streamoff offset)
 playtest::ChildProcess StartServer(shell::PixelSize size, const cTemporaryFolder& folder)
 {
     const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
-    return StartProgram({"sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -nocursor -nolisten tcp -screen 0 "$0" -fbdir "$1" >"$1/number")", screen, folder.GetPath()});
+    return StartProgram(
+        {"sh", "-c",
+         R"(exec Xvfb -displayfd 1 -noreset -nocursor -nolisten tcp -screen 0 "$0" -fbdir "$1" >"$1/number")", screen,
+         folder.GetPath()});
 }
 
 }

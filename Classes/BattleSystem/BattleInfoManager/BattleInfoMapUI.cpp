@@ -45,14 +45,8 @@ void cBattleInfoMapUI::TakeMiniMap()
 
 void cBattleInfoMapUI::ShowRewardMoney()
 {
-    std::int64_t total = 0;
-    std::int64_t claimed = 0;
-    const auto& rewardTable = QVLib::cSingleton<cBattleRewardDataManager>::Instance();
-    for (const auto& [rewardID, reward] : rewardTable->FindBattleReward(_BattleSystem->GetLevelID()))
-    {
-        total += reward->GetRewardMoney();
-        claimed += _BattleSystem->GetLevel()->GetRewardClaim(reward->GetRewardDataID());
-    }
-    _RewardMoneyLabel->setText(NumberText(total));
-    _ClaimedMoneyLabel->setText(NumberText(claimed));
+    const sRewardMoney money =
+        QVLib::cSingleton<cBattleRewardDataManager>::Instance()->SumRewardMoney(*_BattleSystem->GetLevel());
+    _RewardMoneyLabel->setText(NumberText(money.Total));
+    _ClaimedMoneyLabel->setText(NumberText(money.Claimed));
 }

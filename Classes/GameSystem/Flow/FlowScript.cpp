@@ -9,6 +9,7 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
 #include "Classes/MainMenuSystem/MainMenuManager/MainMenuManager.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
@@ -152,6 +153,14 @@ private:
         return 0;
     }
 
+    int ShowCharacterListHelp(cScriptCall& call)
+    {
+        const auto onClosed = call.Argument<sScriptFunction>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            menus->GetBarrackCharacterListManager()->ShowHelp(onClosed);
+        return 0;
+    }
+
     int ShowRating(cScriptCall& call)
     {
         call.Arguments<>();
@@ -168,6 +177,14 @@ private:
         const auto value = call.Argument<Value>();
         if (const auto& menus = Game().GetMainMenuSystem())
             std::invoke(Push, menus->GetTavernManager(), value);
+        return 0;
+    }
+
+    int SelectBarrackCharacter(cScriptCall& call)
+    {
+        const auto characterID = call.Argument<unsigned>();
+        if (const auto& menus = Game().GetMainMenuSystem())
+            menus->GetBarrackCharacterListManager()->SelectCharacter(characterID);
         return 0;
     }
 
@@ -243,7 +260,9 @@ const sScriptMethod<cFlowScript> cFlowScript::methods[] = {
     {"IsLoginRewardTimeReady", &cFlowScript::IsLoginRewardTimeReady},
     {"ShowSpotlight", &cFlowScript::ShowSpotlight},
     {"ShowNotice", &cFlowScript::ShowNotice},
+    {"ShowCharacterListHelp", &cFlowScript::ShowCharacterListHelp},
     {"ShowRating", &cFlowScript::ShowRating},
+    {"SelectBarrackCharacter", &cFlowScript::SelectBarrackCharacter},
     {"PushTavernClassID", &cFlowScript::PushToTavern<unsigned, &cTavernManager::PushReservedClassID>},
     {"PushTavernWeaponDataID", &cFlowScript::PushToTavern<unsigned, &cTavernManager::PushReservedWeaponDataID>},
     {"PushTavernRank", &cFlowScript::PushToTavern<eRank, &cTavernManager::PushReservedRank>},

@@ -1,4 +1,5 @@
 #include "Classes/MainMenuSystem/MainMenuManager/MainMenuManager.h"
+#include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
 
 #include "Classes/Command/CommandCenter.h"
 #include "Classes/Command/DialogBoxCommand.h"
@@ -107,7 +108,10 @@ void cMainMenuManager::Activate()
     HandlerIAPRetry(nullptr);
 }
 
-void cMainMenuManager::ShowCharacterListUI() {}
+void cMainMenuManager::ShowCharacterListUI()
+{
+    _Owner->GetBarrackCharacterListManager()->SetIsActive(true);
+}
 
 void cMainMenuManager::ShowTavernUI()
 {

@@ -76,12 +76,19 @@ void cItemScrollView::MoveToFirst(ItemPtr item)
 
 void cItemScrollView::ComputeItemPosition()
 {
-    engine::Point position = _FirstPosition + engine::Point{0, containerSize().height - viewSize().height};
-    for (const ItemPtr& item : _Items)
-    {
-        item->setPosition(position);
-        position = position + _Step;
-    }
+    const engine::Point first = _FirstPosition + engine::Point{0, containerSize().height - viewSize().height};
+    for (std::size_t index = 0; const ItemPtr& item : _Items)
+        item->setPosition(first + GetOffsetOf(index++));
+}
+
+engine::Point cItemScrollView::GetOffsetOf(std::size_t index) const
+{
+    return _Step * static_cast<float>(index);
+}
+
+engine::Size cItemScrollView::MeasureItems(float stripWidth) const
+{
+    return {stripWidth, _ItemSize.height + std::abs(GetOffsetOf(_Items.size() - 1).y)};
 }
 
 bool cItemScrollView::Holds(const ItemPtr& item) const
@@ -92,10 +99,9 @@ bool cItemScrollView::Holds(const ItemPtr& item) const
 void cItemScrollView::Resize(float contentWidth)
 {
     const float scrolledDown = contentOffset().y - minOffset().y;
-    const float steps = static_cast<float>(_Items.size()) - 1;
-    const float contentHeight = _Items.empty() ? 0 : _ItemSize.height + steps * std::abs(_Step.y);
+    const engine::Size items = _Items.empty() ? engine::Size{} : MeasureItems(contentWidth);
 
-    setContainerSize({std::max(contentWidth, viewSize().width), std::max(contentHeight, viewSize().height)});
+    setContainerSize({std::max(items.width, viewSize().width), std::max(items.height, viewSize().height)});
     setContentOffset({std::clamp(contentOffset().x, minOffset().x, maxOffset().x),
                       std::clamp(minOffset().y + scrolledDown, minOffset().y, maxOffset().y)});
     ComputeItemPosition();

@@ -27,6 +27,15 @@ public:
     void MoveToFirst(ItemPtr item);
     void ComputeItemPosition();
 
+protected:
+    /// From the first item to the one at the index.
+    virtual engine::Point GetOffsetOf(std::size_t index) const;
+    /// The room that the items take, given the width that they would have in one line.
+    virtual engine::Size MeasureItems(float stripWidth) const;
+
+    engine::Size _ItemSize;
+    engine::Point _Step;
+
 private:
     void OnLoaded() override;
 
@@ -34,8 +43,6 @@ private:
     void Resize(float contentWidth);
 
     engine::Point _FirstPosition;
-    engine::Size _ItemSize;
-    engine::Point _Step;
     QVLib::cVector<ItemPtr> _Items;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Classes/Misc/Layout/LayoutScreen.h"
+#include "Classes/Misc/SkillInfoBox/SkillSheet.h"
 
-class cActiveSkill;
 class cBattleCharacter;
-class cPassiveSkill;
-class cSkill;
-class cSkillData;
 
 /// The popup that explains one skill of a battle unit.
 class cSkillInfoBox : public cLayoutScreen<cSkillInfoBox>
@@ -20,21 +17,8 @@ public:
 
 private:
     void Bind(cLayoutBinder& layout) override;
-    void OnCloseButtonClicked();
 
-    void ShowDescription(const cSkill& skill, const cSkillData& data);
-
-    std::shared_ptr<engine::Label> _SkillNameLabel;
-    std::shared_ptr<engine::Label> _HitTypeLabel;
-    std::shared_ptr<engine::Label> _RangeLabel;
-    std::shared_ptr<engine::Label> _DescLabel;
-    std::shared_ptr<engine::Label> _EffectLabel;
-    std::shared_ptr<engine::Label> _EffectRangeLabel;
-    std::shared_ptr<engine::Label> _HitRangeLabel;
-    std::shared_ptr<engine::Label> _HitPowerLabel;
-    std::shared_ptr<engine::Label> _SkillLevelLabel;
-    std::shared_ptr<engine::Layer> _HitTypeSlot;
-    std::shared_ptr<engine::Label> _MaxLevelLabel;
+    cSkillSheet _Sheet;
 };
 
 using cSkillInfoBoxLoader = cLayoutLoader<cSkillInfoBox>;

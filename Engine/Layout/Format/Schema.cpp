@@ -83,17 +83,20 @@ std::map<std::string, ElementRule> makeRules()
     const Reader color = values::color;
     const Reader blend = oneOf({"normal", "add"});
 
-    const Attributes node = {
-        {"class", name},     {"member", name},  {"tag", number},         {"z", number},    {"at", lengths},
-        {"size", asSize},    {"dock", spot},    {"anchor", spot},        {"pivot", spot},  {"scale", numbers},
-        {"rotation", number}, {"visible", flag}, {"opacity", number},    {"color", color}, {"fade-children", flag},
-        {"barrier", flag}};
+    const Attributes node = {{"class", name},     {"member", name},   {"tag", number},         {"z", number},
+                             {"at", lengths},     {"size", asSize},   {"dock", spot},          {"anchor", spot},
+                             {"pivot", spot},     {"scale", numbers}, {"rotation", number},    {"visible", flag},
+                             {"opacity", number}, {"color", color},   {"fade-children", flag}, {"barrier", flag}};
     const Attributes layer = node + Attributes{{"touch", flag}, {"touch-priority", number}};
-    const Attributes text = {
-        {"text", asText<TextKey>}, {"literal", name},        {"font", name},
-        {"font-size", number},     {"outline", number},      {"outline-color", color},
-        {"shrink", flag},          {"align", oneOf({"left", "centre", "right"})},
-        {"valign", oneOf({"top", "centre", "bottom"})}};
+    const Attributes text = {{"text", asText<TextKey>},
+                             {"literal", name},
+                             {"font", name},
+                             {"font-size", number},
+                             {"outline", number},
+                             {"outline-color", color},
+                             {"shrink", flag},
+                             {"align", oneOf({"left", "centre", "right"})},
+                             {"valign", oneOf({"top", "centre", "bottom"})}};
     const Attributes button = {{"image", image},          {"pressed-image", image}, {"disabled-image", image},
                                {"selected-image", image}, {"insets", asInsets},     {"text-color", color},
                                {"text-margins", numbers}, {"enabled", flag},        {"on-click", name}};
@@ -101,17 +104,17 @@ std::map<std::string, ElementRule> makeRules()
                                {"content", lengths},
                                {"container", asText<LayoutPath>}};
 
-    return {
-        {"node", {ElementKind::Node, node}},
-        {"layer", {ElementKind::Layer, layer}},
-        {"fill", {ElementKind::Fill, layer}},
-        {"clip", {ElementKind::Clip, layer}},
-        {"sprite", {ElementKind::Sprite, node + Attributes{{"image", image}, {"blend", blend}}}},
-        {"slice", {ElementKind::NineSlice, node + Attributes{{"image", image}, {"blend", blend}, {"insets", asInsets}}}},
-        {"label", {ElementKind::Label, node + text}},
-        {"button", {ElementKind::Button, layer + text + button}},
-        {"scroll", {ElementKind::Scroll, layer + scroll}},
-        {"nest", {ElementKind::Nest, layer + Attributes{{"file", asText<LayoutPath>}}}}};
+    return {{"node", {ElementKind::Node, node}},
+            {"layer", {ElementKind::Layer, layer}},
+            {"fill", {ElementKind::Fill, layer}},
+            {"clip", {ElementKind::Clip, layer}},
+            {"sprite", {ElementKind::Sprite, node + Attributes{{"image", image}, {"blend", blend}}}},
+            {"slice",
+             {ElementKind::NineSlice, node + Attributes{{"image", image}, {"blend", blend}, {"insets", asInsets}}}},
+            {"label", {ElementKind::Label, node + text}},
+            {"button", {ElementKind::Button, layer + text + button}},
+            {"scroll", {ElementKind::Scroll, layer + scroll}},
+            {"nest", {ElementKind::Nest, layer + Attributes{{"file", asText<LayoutPath>}}}}};
 }
 
 const ElementRule& ruleFor(const Markup& markup)

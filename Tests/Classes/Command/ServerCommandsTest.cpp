@@ -31,7 +31,8 @@ protected:
     std::vector<std::pair<int, bool>> AskForTime()
     {
         std::vector<std::pair<int, bool>> answers;
-        PushCommand<cRequestServerTimeCommand>([&](int time, bool succeeded) { answers.emplace_back(time, succeeded); });
+        PushCommand<cRequestServerTimeCommand>(
+            [&](int time, bool succeeded) { answers.emplace_back(time, succeeded); });
         Game().step(3);
         return answers;
     }
@@ -71,7 +72,8 @@ TEST_F(ServerCommands, AWrongChecksumGrantsNothingButStillUploadsTheLedgers)
     StartGame();
     const auto forging = [](auto sign) {
         return [sign](const shell::Form& form) {
-            return shell::Reply{R"({"error":0,"system":50,"invite":7,"log":true,"info":")" + sign(form["info"]) + "\"}"};
+            return shell::Reply{R"({"error":0,"system":50,"invite":7,"log":true,"info":")" + sign(form["info"]) +
+                                "\"}"};
         };
     };
     CheckInfo(forging([](const std::string& salt) { return cCheckInfoCommand::Checksum(salt, 5, 7); }));

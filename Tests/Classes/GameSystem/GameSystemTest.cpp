@@ -95,8 +95,9 @@ TEST_F(GameStates, TheMusicRestsInTheBackgroundAndTheReturnIsAnnounced)
 {
     StartGame();
     int returns = 0;
-    const auto listener = QVLib::cEventDispatcherCenter::Instance()->RegisterEventHandler<cWillEnterForegroundEventHandler>(
-        [&](const auto&) { return ++returns > 0; });
+    const auto listener =
+        QVLib::cEventDispatcherCenter::Instance()->RegisterEventHandler<cWillEnterForegroundEventHandler>(
+            [&](const auto&) { return ++returns > 0; });
     Game().host().enterBackground();
     EXPECT_TRUE(engine::Audio::instance().isMusicPaused());
     Game().host().enterForeground();
@@ -119,9 +120,9 @@ TEST_F(GameStates, EverySoundExistsAndEffectsAreUnloadedByAChange)
     setenv("SDL_AUDIODRIVER", "dummy", true);
     StartGame();
     cSoundManager& sounds = *QVLib::cSingleton<cSoundManager>::Instance();
-    for (const auto play : {&cSoundManager::PlayMainMenuBGM, &cSoundManager::PlayTavernBGM,
-                            &cSoundManager::PlayBattlePrepareBGM, &cSoundManager::PlayBattleOpeningBGM,
-                            &cSoundManager::PlayBattleWinBGM, &cSoundManager::PlayBattleLoseBGM})
+    for (const auto play :
+         {&cSoundManager::PlayMainMenuBGM, &cSoundManager::PlayTavernBGM, &cSoundManager::PlayBattlePrepareBGM,
+          &cSoundManager::PlayBattleOpeningBGM, &cSoundManager::PlayBattleWinBGM, &cSoundManager::PlayBattleLoseBGM})
         (sounds.*play)();
     for (const char* key : {"SKILL", "TERRAIN_HURT", "APPEAR", "DIE", "ACTIVE_SKILL_EFFECT", "PASSIVE_SKILL_EFFECT",
                             "LOCK_ON", "BUFF", "DEBUFF", "OK", "START_BATTLE", "CANCEL", "TAB", "ITEM", "HEAL"})

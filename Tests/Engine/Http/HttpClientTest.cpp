@@ -83,7 +83,8 @@ TEST_F(Http, AFormIsPostedByteForByteAndAnsweredOnALaterTick)
 
 TEST_F(Http, ErrorStatusesAndBadAddressesFail)
 {
-    const std::vector<std::string> urls{address + "/broken", address + "/absent", "http://127.0.0.1:1/", "file:///etc/passwd", "/ZEM/time.php", ""};
+    const std::vector<std::string> urls{address + "/broken",  address + "/absent", "http://127.0.0.1:1/",
+                                        "file:///etc/passwd", "/ZEM/time.php",     ""};
     for (const std::string& url : urls)
         send(url);
     runUntilAnswered(urls.size());
@@ -104,7 +105,8 @@ TEST_F(Http, ASilentServerFailsInTimeAndHoldsUpNoOtherRequest)
 
 TEST_F(Http, AListenerMaySendTheNextRequest)
 {
-    client.send({.url = address + "/ok", .body = "", .onResponse = [this](const HttpResponse&) { send(address + "/ok"); }});
+    client.send(
+        {.url = address + "/ok", .body = "", .onResponse = [this](const HttpResponse&) { send(address + "/ok"); }});
     runUntilAnswered(1);
     EXPECT_EQ(responses.size(), 1);
 }

@@ -44,5 +44,6 @@ TEST_F(Jni, MissingMethodsAndExceptionsAreLoggedAndLeaveTheBridgeUsable)
     EXPECT_FALSE(tryCallStatic("java/lang/System", "absent"));
     EXPECT_EQ(callStatic<int>("java/lang/Integer", "parseInt", std::string("twelve")), 0);
     EXPECT_EQ(callStatic<int>("java/lang/Integer", "parseInt", std::string("12")), 12);
-    EXPECT_THAT(Game().takeProblems(), ElementsAre(HasSubstr("Absent.isThere()Z"), HasSubstr("System.absent()V"), HasSubstr("exception")));
+    EXPECT_THAT(Game().takeProblems(),
+                ElementsAre(HasSubstr("Absent.isThere()Z"), HasSubstr("System.absent()V"), HasSubstr("exception")));
 }

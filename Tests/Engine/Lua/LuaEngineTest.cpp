@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Lua, ResultsBecomeIntegers)
 {
-    const std::map<std::string, int> cases{{"2.9", 2}, {"-2.9", -2}, {"true", 1}, {"false", 0},       {"nil", 0},
+    const std::map<std::string, int> cases{{"2.9", 2}, {"-2.9", -2}, {"true", 1}, {"false", 0},        {"nil", 0},
                                            {"'7'", 0}, {"{}", 0},    {"0/0", 0},  {"1e99", INT32_MAX}, {"3, 4", 3}};
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(host.call(compile("", "return " + expression)), expected) << expression;
@@ -62,7 +62,9 @@ TEST_F(Lua, AnErrorInANestedCallIsLoggedAndTheOuterCallGoesOn)
         lua_pushinteger(state, LuaEngine::instance().call(lua::keepFunction(state, 1)));
         return 1;
     });
-    EXPECT_EQ(host.call(compile("", "return 10 + runHook(function() error('broken') end) + runHook(function() return 1 end)")), 11);
+    EXPECT_EQ(host.call(compile(
+                  "", "return 10 + runHook(function() error('broken') end) + runHook(function() return 1 end)")),
+              11);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("test.lua:1: broken")));
 }
 

@@ -29,7 +29,8 @@ std::string layerOfEveryFlip(unsigned tile)
     std::string cells;
     for (unsigned flips = 0; flips < 8; ++flips)
         cells += (flips ? "," : "") + std::to_string(flips << firstFlipBit | tile);
-    return "<layer name='" + std::to_string(tile) + "' width='4' height='2'><data encoding='csv'>" + cells + "</data></layer>";
+    return "<layer name='" + std::to_string(tile) + "' width='4' height='2'><data encoding='csv'>" + cells +
+           "</data></layer>";
 }
 
 class Playtest : public testing::Test
@@ -39,7 +40,8 @@ protected:
     {
         const sProgramResult ours = RunProgram({BuiltProgram("playtest"), "map", map, folder.PathOf("ours.png")});
         ASSERT_EQ(ours.ExitCode, 0) << ours.Output;
-        const sProgramResult theirs = RunProgram({"env", "QT_QPA_PLATFORM=offscreen", "tmxrasterizer", "--hide-layer", "Marks", map, folder.PathOf("theirs.png")});
+        const sProgramResult theirs = RunProgram({"env", "QT_QPA_PLATFORM=offscreen", "tmxrasterizer", "--hide-layer",
+                                                  "Marks", map, folder.PathOf("theirs.png")});
         ASSERT_EQ(theirs.ExitCode, 0) << theirs.Output;
 
         const Picture drawn = Picture::load(folder.PathOf("ours.png"));
@@ -74,16 +76,19 @@ TEST_F(Playtest, DrawsTiledsOwnExampleAsTiledDoes)
 TEST_F(Playtest, DrawsLayersAndEveryFlipAsTiledDoesButNoObjects)
 {
     std::filesystem::copy(shell::resourceFolder() / "HD/Shell/activity_circle.png", folder.PathOf("tiles.png"));
-    expectDrawnAsTiledDrawsIt(folder.Write("flips.tmx",
+    expectDrawnAsTiledDrawsIt(folder.Write(
+        "flips.tmx",
         "<map orientation='orthogonal' width='4' height='2' tilewidth='56' tileheight='56'>"
-        "<tileset firstgid='1' name='Quarters' tilewidth='56' tileheight='56'><image source='tiles.png' width='112' height='112'/></tileset>" +
-        layerOfEveryFlip(2) + layerOfEveryFlip(4) +
-        "<objectgroup name='Marks'><object x='10' y='10' width='60' height='60'/></objectgroup></map>"));
+        "<tileset firstgid='1' name='Quarters' tilewidth='56' tileheight='56'><image source='tiles.png' width='112' "
+        "height='112'/></tileset>" +
+            layerOfEveryFlip(2) + layerOfEveryFlip(4) +
+            "<objectgroup name='Marks'><object x='10' y='10' width='60' height='60'/></objectgroup></map>"));
 }
 
 TEST_F(Playtest, AScriptThatHoldsPrintsItsFigureLast)
 {
-    const sProgramResult result = runScript("# Through the splash screen\n\nwait cLoadingUI\ntree\npicture " + folder.PathOf("loading.png") + "\n");
+    const sProgramResult result = runScript("# Through the splash screen\n\nwait cLoadingUI\ntree\npicture " +
+                                            folder.PathOf("loading.png") + "\n");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_THAT(result.Output, HasSubstr("cLoadingUI"));
     EXPECT_THAT(result.Output, EndsWith(" frames\n"));

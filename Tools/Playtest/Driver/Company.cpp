@@ -6,7 +6,9 @@
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/WeaponManager.h"
+#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/Misc/CharacterList/CharacterCompartor.h"
+#include "Tools/Playtest/Driver/Driver.h"
 
 using QVLib::cSingleton;
 
@@ -58,6 +60,15 @@ std::vector<std::shared_ptr<cCharacter>> fill()
         addWeapon(classID, grades[(index + 1) % grades.size()], ePartyType::Player, /*isOwned=*/true);
     }
     return cSingleton<cCharacterManager>::Instance()->FindAllCharacters(CharacterCompartor<cCharacter>);
+}
+
+cMainMenuSystem& enterMenus(Driver& driver)
+{
+    fill();
+    const auto game = QVLib::cSingleton<cGameSystem>::Instance();
+    game->GoMainState();
+    driver.wait(1);
+    return *game->GetMainMenuSystem();
 }
 
 std::shared_ptr<cBattleCharacter> enlist(const std::shared_ptr<cCharacter>& character)

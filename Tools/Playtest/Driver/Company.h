@@ -7,6 +7,12 @@
 
 class cBattleCharacter;
 class cCharacter;
+class cMainMenuSystem;
+
+namespace playtest
+{
+class Driver;
+}
 
 /// Sample records for pictures and tests, added to the save of a game that has loaded.
 namespace playtest::company
@@ -21,6 +27,9 @@ std::shared_ptr<cCharacter> recruit(unsigned classID, eRank rank, eWeaponType gr
 /// A game well under way: full purses, spare weapons of every kind and grade, and twelve companions of every class and
 /// rank, of whom one is a favourite and one has fallen. Returns everyone, the hero first, in the order of the lists.
 std::vector<std::shared_ptr<cCharacter>> fill();
+
+/// Fills the save and goes to the main menu.
+cMainMenuSystem& enterMenus(Driver& driver);
 
 /// A battle unit without a battle around it: one for a character, or one of the level's own with a skill of each kind.
 std::shared_ptr<cBattleCharacter> enlist(const std::shared_ptr<cCharacter>& character);

@@ -1,4 +1,3 @@
-#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryResultUI.h"
@@ -13,18 +12,9 @@ namespace playtest
 namespace
 {
 
-cMainMenuSystem& enterMenus(Driver& driver)
-{
-    company::fill();
-    const auto game = QVLib::cSingleton<cGameSystem>::Instance();
-    game->GoMainState();
-    driver.wait(1);
-    return *game->GetMainMenuSystem();
-}
-
 void openTavern(Driver& driver)
 {
-    enterMenus(driver).GetTavernManager()->SetIsActive(true);
+    company::enterMenus(driver).GetTavernManager()->SetIsActive(true);
 }
 
 void hire(Driver& driver, std::string_view button)
@@ -36,13 +26,13 @@ void hire(Driver& driver, std::string_view button)
 
 void openShrine(Driver& driver)
 {
-    enterMenus(driver).GetMysteryManager()->SetIsActive(true);
+    company::enterMenus(driver).GetMysteryManager()->SetIsActive(true);
 }
 
 const GalleryEntry tavern("tavern", openTavern);
 
 const GalleryEntry shortOfCoin("tavern-short-of-coin", [](Driver& driver) {
-    cTavernManager& manager = *enterMenus(driver).GetTavernManager();
+    cTavernManager& manager = *company::enterMenus(driver).GetTavernManager();
     PlayerInfo().ModifyCoin(manager.GetCoinRequirement(1) - PlayerInfo().GetCoin());
     manager.SetIsActive(true);
 });

@@ -45,7 +45,8 @@ void showBackdrop(Driver& driver)
 void showConversation(Driver& driver, const char* portrait, unsigned classID, eConversationDirection direction)
 {
     showBackdrop(driver);
-    cConversationBox::Create(portrait, "CLASS_TYPE_NAME_" + std::to_string(classID), speech, nullptr, direction)->Show();
+    cConversationBox::Create(portrait, "CLASS_TYPE_NAME_" + std::to_string(classID), speech, nullptr, direction)
+        ->Show();
 }
 
 void showSpotlight(Driver& driver, std::string_view target, const char* message)

@@ -47,7 +47,8 @@ TEST_F(Store, TheBonusIsAlwaysCreditedButLoggedOnlyForAnAcceptedCode)
         SCOPED_TRACE(purchase.Transaction);
         const auto moneyBefore = GameInfo().GetMoney();
         GameInfo().SetClaimingCode(purchase.ClaimingCode);
-        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_2_ID, purchase.Transaction, purchase.IsInvitePurchase, 10);
+        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_2_ID, purchase.Transaction, purchase.IsInvitePurchase,
+                                               10);
         EXPECT_FALSE(reportedInviting) << "the game must not run inside a call from Java";
         Game().step();
 
@@ -95,7 +96,8 @@ TEST_F(Store, AnUpdateFailsWhenOneProductHasNoPriceAndIsAnsweredOnce)
     for (const auto& product : GetStore()->GetStoreProduct())
     {
         const char* fields = product->GetAmount() == 381 ? "" : R"("title":"T","description":"D","price":"$1",)";
-        GetIAPDelegate()->ProductUpdated(std::string("{") + fields + R"("productId":")" + product->GetProductID() + "\"}");
+        GetIAPDelegate()->ProductUpdated(std::string("{") + fields + R"("productId":")" + product->GetProductID() +
+                                         "\"}");
     }
     GetIAPDelegate()->AllProductUpdated(true);
     // The sandbox store's own, complete answer follows.

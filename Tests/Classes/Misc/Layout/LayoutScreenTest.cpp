@@ -58,7 +58,8 @@ TEST_F(LayoutScreen, ANestedFileBindsToItsOwnRoot)
     const auto outer = cWitness::Load(WriteLayout(R"(<layer class="cWitness">
         <scroll member="_List" size="50"><node/><node/></scroll>
         <layer member="_Slot2"/><node member="_Unknown"/>
-        <nest member="_Inner" at="200, 200" size="100" file=")" + inner + R"("/></layer>)"));
+        <nest member="_Inner" at="200, 200" size="100" file=")" +
+                                                  inner + R"("/></layer>)"));
     outer->Show();
     game.tap("Inner");
 

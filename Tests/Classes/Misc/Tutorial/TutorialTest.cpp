@@ -44,9 +44,9 @@ protected:
 
     void ShowStep(int tag, bool replaysTap, bool takesWholeScreen, const char* message = "Tap here")
     {
-        cTutorial::Create()->ShowSpotlight(tag, eSpotlightType::Stretch, eSpotlightDisplayType::Both, replaysTap,
-                                           takesWholeScreen, message,
-                                           [this] { _Events.push_back(screen::shows("cTutorial") ? "early" : "ended"); });
+        cTutorial::Create()->ShowSpotlight(
+            tag, eSpotlightType::Stretch, eSpotlightDisplayType::Both, replaysTap, takesWholeScreen, message,
+            [this] { _Events.push_back(screen::shows("cTutorial") ? "early" : "ended"); });
     }
 
     void TapAndWait(engine::Point point)

@@ -1,0 +1,112 @@
+#include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorManager.h"
+
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/SkillManager.h"
+#include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/MainMenuSystem/MainMenuSystem.h"
+#include "Classes/MainMenuSystem/Player.h"
+#include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorUI.h"
+#include "Classes/Misc/Layout/NumberText.h"
+
+namespace
+{
+
+const cSkillManager& Skills()
+{
+    return *QVLib::cSingleton<cSkillManager>::Instance();
+}
+
+}
+
+void cSkillEditorManager::Activate(unsigned characterID, eSkillEditorUISlotType row)
+{
+    if (!_EditorUI)
+        _EditorUI = cSkillEditorUI::Create(this);
+    if (!_EditorUI)
+        return;
+    _CharacterID = characterID;
+    const auto character = GetCharacter();
+    if (!character || !_EditorUI->SetSkills(*character))
+        return;
+    _EditorUI->SetIsUpgradable(character->IsUpgradable());
+    _EditorUI->SetSkillSelecting(row);
+    _Owner->GetContainerLayer()->addChild(_EditorUI.get());
+}
+
+void cSkillEditorManager::Close()
+{
+    _EditorUI->Close();
+    Dispatch<sSkillEditorDisappearedEvent>(*this);
+    _CharacterID = 0;
+}
+
+std::shared_ptr<cCharacter> cSkillEditorManager::GetCharacter() const
+{
+    return PlayerCharacters().FindCharacter(_CharacterID);
+}
+
+void cSkillEditorManager::EquipActiveSkill(unsigned skillID) const
+{
+    const auto character = GetCharacter();
+    const auto skill = Skills().FindActiveSkill(skillID);
+    if (character && skill && (skill->GetLevel() <= 0 || character->EquipActiveSkill(skillID)))
+        SaveGame();
+}
+
+void cSkillEditorManager::EquipPassiveSkill(unsigned skillID) const
+{
+    const auto character = GetCharacter();
+    const auto skill = Skills().FindPassiveSkill(skillID);
+    if (character && skill && (skill->GetLevel() <= 0 || character->EquipPassiveSkill(skillID)))
+        SaveGame();
+}
+
+void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
+{
+    if (const auto skill = Skills().FindActiveSkill(skillID))
+    {
+        const auto data = skill->GetActiveSkillData();
+        Upgrade(*skill, *data, data->GetActiveSkillDataID(),
+                {ANALYSIS_LEARN_ACTIVE_SKILL, ANALYSIS_UPGRADE_ACTIVE_SKILL, "active_skill_data_id"});
+    }
+}
+
+void cSkillEditorManager::UpgradePassiveSkill(unsigned skillID) const
+{
+    if (const auto skill = Skills().FindPassiveSkill(skillID))
+    {
+        const auto data = skill->GetPassiveSkillData();
+        Upgrade(*skill, *data, data->GetPassiveSkillDataID(),
+                {ANALYSIS_LEARN_PASSIVE_SKILL, ANALYSIS_UPGRADE_PASSIVE_SKILL, "passive_skill_data_id"});
+    }
+}
+
+void cSkillEditorManager::RefreshAllSkill() const
+{
+    if (const auto character = GetCharacter())
+        character->RefreshSkill();
+}
+
+void cSkillEditorManager::Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID,
+                                  const sSkillReport& report) const
+{
+    const auto character = GetCharacter();
+    const int levelCap = PlayerInfo().GetTeamLevel();
+    if (!character || !character->GetClassData() || !skill.IsUpgradable(levelCap))
+        return;
+
+    const bool isLearning = skill.GetLevel() == 0;
+    const bool isPaid = isLearning
+                            ? RequireMoney(data.GetLearnPrice()) && PlayerInfo().ModifyMoney(-data.GetLearnPrice())
+                            : PlayerInfo().ModifyCoin(-data.GetLevelPrice());
+    if (!isPaid)
+        return;
+    skill.LevelUp(levelCap);
+    SaveGame();
+
+    IAnalyzer::Parameters parameters = {{"class_data_id", NumberText(character->GetClassData()->GetClassID())},
+                                        {report.DataIDKey, NumberText(dataID)}};
+    if (!isLearning)
+        parameters["reached_level"] = NumberText(skill.GetLevel());
+    GetAnalyzer()->LogEvent(isLearning ? report.LearnEvent : report.UpgradeEvent, parameters);
+}

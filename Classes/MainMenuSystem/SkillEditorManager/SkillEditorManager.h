@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Library/QVLib/Event.h"
+
+class cCharacter;
+class cMainMenuSystem;
+class cSkill;
+class cSkillData;
+class cSkillEditorManager;
+class cSkillEditorUI;
+
+/// A row of the skill editor, which holds two skills of which one can be equipped.
+enum class eSkillEditorUISlotType
+{
+    Passive = 1,
+    Status,
+    Super,
+    Ultimate
+};
+
+using sSkillEditorDisappearedEvent = QVLib::sEvent<"::cSkillEditorDisappearedEvent", cSkillEditorManager>;
+using cSkillEditorDisappearedEventHandler = QVLib::cEventHandler<sSkillEditorDisappearedEvent>;
+
+/// Runs the skill editor: it equips one character's skills, learns them for money and raises them for coins.
+class cSkillEditorManager : private QVLib::cEventDispatcher
+{
+public:
+    using cEventDispatcher::RegisterEventHandler;
+    explicit cSkillEditorManager(cMainMenuSystem* owner) : _Owner(owner) {}
+
+    /// Does not open for a character who lacks one of the eight skills.
+    void Activate(unsigned characterID, eSkillEditorUISlotType row);
+    void Close();
+    /// Empty while the editor is closed.
+    std::shared_ptr<cCharacter> GetCharacter() const;
+
+    void EquipActiveSkill(unsigned skillID) const;
+    void EquipPassiveSkill(unsigned skillID) const;
+    // Each learns a skill of level 0 and raises any other. Nothing is taken for one that cannot rise.
+    void UpgradeActiveSkill(unsigned skillID) const;
+    void UpgradePassiveSkill(unsigned skillID) const;
+    void RefreshAllSkill() const;
+
+private:
+    /// The names under which the analytics know one kind of skill.
+    struct sSkillReport
+    {
+        const char* LearnEvent;
+        const char* UpgradeEvent;
+        const char* DataIDKey;
+    };
+
+    void Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID, const sSkillReport& report) const;
+
+    cMainMenuSystem* _Owner;
+    std::shared_ptr<cSkillEditorUI> _EditorUI;
+    unsigned _CharacterID = 0;
+};
