@@ -9,7 +9,7 @@ level:OnSetup(function()
     level:SetDefaultAI(AI.Nearest)
 
     level:Ally { class = Class.Villager, slot = 1, tag = "Miller", name = miller.name, moves = false, acts = false }
-    level:Ally { class = Class.Swordsman, slot = 2, name = "LEVEL_1_NAME_WATCHMAN", rank = Rank.B }
+    level:Ally { class = Class.Swordsman, slot = 2, name = "LEVEL_1_NAME_ODA", rank = Rank.B }
     level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name, str = -3 }
     level:Enemy { class = Class.Bandit, slot = 3, sta = -2, str = -4, wakesAfter = 2 * Round }
     level:Enemy { class = Class.Poacher, slot = 4, sta = -2, str = -4, wakesAfter = 3 * Round }

@@ -2,14 +2,14 @@
 
 local level = Level { level = 2, str = -2 }
 local reeve = Speaker("villager", "LEVEL_2_NAME_REEVE")
-local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 local sergeant = Speaker("blackguard", "LEVEL_2_NAME_SERGEANT", Side.Right)
 
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Swordsman, slot = 1, tag = "Odo", name = odo.name, rank = Rank.A, str = 0, wakesAfter = Never }
+    level:Ally { class = Class.Swordsman, slot = 1, tag = "Oda", name = oda.name, rank = Rank.A, str = 0, wakesAfter = Never }
     level:Ally { class = Class.Villager, slot = 2, tag = "Reeve", name = reeve.name, sta = 4, moves = false, ai = AI.Passive }
     level:Enemy { class = Class.Bandit, slot = 1 }
     level:Enemy { class = Class.Bandit, slot = 2 }
@@ -24,8 +24,8 @@ level:OnBattleStart(function()
     level:Scene {
         Focus("Reeve"),
         Say(reeve, "LEVEL_2_TALK_TIME"),
-        Focus("Odo"),
-        Say(odo, "LEVEL_2_TALK_FOOTBRIDGE"),
+        Focus("Oda"),
+        Say(oda, "LEVEL_2_TALK_FOOTBRIDGE"),
         Focus(Hero),
         Say(Tarvo, "LEVEL_2_TALK_FORTS"),
     }

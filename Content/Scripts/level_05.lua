@@ -1,6 +1,6 @@
 -- Chapter 5: the parley at Ashford is a trap. Get Tarvo out of the burning town, with Morvane's men close behind.
 
-local level = Level { level = 5, str = -1, mag = -1 }
+local level = Level { level = 5, str = -3, def = -1, mag = -2, ai = AI.MostValuable }
 local morvane = Speaker("warlord", "LEVEL_NAME_MORVANE", Side.Right)
 local herald = Speaker("blackguard", "LEVEL_5_NAME_HERALD", Side.Right)
 

@@ -2,7 +2,7 @@
 
 local level = Level { level = 6, str = -1, mag = -1 }
 local korva = Speaker("blackguard", "LEVEL_6_NAME_KORVA", Side.Right)
-local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 local magpie = Speaker("archer", "LEVEL_3_NAME_MAGPIE")
 
 level:OnSetup(function()
@@ -50,9 +50,9 @@ level:OnTurnOver(function()
             EnemyArrives { class = Class.Brute, slot = 10, status = 1 },
             EnemyArrives { class = Class.Poacher, slot = 11, ai = AI.Weakest },
             FocusCell(8, 11),
-            AllyArrives { class = Class.Swordsman, slot = 2, name = odo.name, rank = Rank.B, status = 1 },
+            AllyArrives { class = Class.Swordsman, slot = 2, name = oda.name, rank = Rank.B, status = 1 },
             AllyArrives { class = Class.Archer, slot = 1, name = magpie.name, rank = Rank.B, status = 1 },
-            Say(odo, "LEVEL_6_TALK_ODO"),
+            Say(oda, "LEVEL_6_TALK_ODA"),
             Say(magpie, "LEVEL_6_TALK_MAGPIE"),
         }
     end

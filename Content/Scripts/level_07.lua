@@ -2,7 +2,7 @@
 
 local level = Level { level = 7, str = -2, mag = -2 }
 local warden = Speaker("brute", "LEVEL_7_NAME_WARDEN", Side.Right)
-local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 
 local GATE_X, GATE_Y = 9, 6
 local DOOR_X, DOOR_Y = 9, 3
@@ -11,7 +11,7 @@ level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Swordsman, slot = 1, tag = "Odo", name = odo.name, rank = Rank.B, str = 0, status = 1 }
+    level:Ally { class = Class.Swordsman, slot = 1, tag = "Oda", name = oda.name, rank = Rank.B, str = 0, status = 1 }
     level:Enemy { class = Class.Brute, slot = 1, tag = "Warden", name = warden.name, rank = Rank.A, sta = 2,
         status = 1, super = 1, moves = false }
     level:Enemy { class = Class.Poacher, slot = 2, status = 1, moves = false, ai = AI.Weakest }
@@ -26,7 +26,7 @@ end)
 level:OnBattleStart(function()
     level:Scene {
         FocusCell(DOOR_X, DOOR_Y),
-        Say(odo, "LEVEL_7_TALK_DOOR"),
+        Say(oda, "LEVEL_7_TALK_DOOR"),
         Focus("Warden"),
         Strike("Warden", Skill.Normal),
         Say(warden, "LEVEL_7_TALK_KEY"),

@@ -1,24 +1,24 @@
 -- Chapter 8: Morvane waits before the keep until his guard thins; wounded, he calls in the last of his host.
 
-local level = Level { level = 8, str = -2, mag = -2 }
+local level = Level { level = 8, str = -4, def = -2, mag = -3, ai = AI.MostValuable }
 local morvane = Speaker("warlord", "LEVEL_NAME_MORVANE", Side.Right)
 local ilse = Speaker("priest", "LEVEL_3_NAME_ILSE")
-local odo = Speaker("swordsman", "LEVEL_1_NAME_WATCHMAN")
+local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
     level:Ally { class = Class.Priest, slot = 1, tag = "Ilse", name = ilse.name, rank = Rank.A, mag = 0, super = 2 }
-    level:Enemy { class = Class.Warlord, slot = 1, tag = "Morvane", name = morvane.name, rank = Rank.A, sta = 3,
-        status = 1, super = 2, ultimate = 1, passive = 2, ai = AI.Strongest, wakesAfter = Never }
+    level:Enemy { class = Class.Warlord, slot = 1, tag = "Morvane", name = morvane.name, rank = Rank.A,
+        status = 2, super = 2, ultimate = 1, passive = 2, wakesAfter = Never }
     level:Enemy { class = Class.Blackguard, slot = 2, status = 1 }
     level:Enemy { class = Class.Blackguard, slot = 3, super = 1 }
     level:Enemy { class = Class.Warlock, slot = 4, super = 1, wakesAfter = 2 * Round }
     level:Enemy { class = Class.Poacher, slot = 5, super = 1, ai = AI.Weakest, wakesAfter = 2 * Round }
     level:Enemy { class = Class.Cultist, slot = 6, family = Weapon.Mace, status = 1, wakesAfter = Never }
-    level:Enemy { class = Class.Bandit, slot = 8, status = 1, ai = AI.MostValuable }
-    level:Enemy { class = Class.Bandit, slot = 9, status = 1, ai = AI.MostValuable }
+    level:Enemy { class = Class.Bandit, slot = 8, status = 1 }
+    level:Enemy { class = Class.Bandit, slot = 9, status = 1 }
 
     level:Condition("LEVEL_8_WIN", Win.Defeat("Morvane"))
     level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
@@ -49,8 +49,8 @@ level:OnTurnOver(function()
             EnemyArrives { class = Class.Warlock, slot = 10, status = 1 },
             EnemyArrives { class = Class.Bandit, slot = 11, super = 1 },
             FocusCell(11, 12),
-            AllyArrives { class = Class.Swordsman, slot = 2, name = odo.name, rank = Rank.B, str = 0, status = 1 },
-            Say(odo, "LEVEL_8_TALK_ODO"),
+            AllyArrives { class = Class.Swordsman, slot = 2, name = oda.name, rank = Rank.B, str = 0, status = 1 },
+            Say(oda, "LEVEL_8_TALK_ODA"),
         }
     elseif level:GetPartyNumber(Party.Enemy) <= 4 and level:Once("MorvaneRises") then
         level:TurnOnAI("Morvane")
