@@ -55,7 +55,7 @@ local UNIT_DEFAULTS = {
 }
 local FIELDS_WITHOUT_DEFAULT = { class = true, slot = true, name = true, family = true, weapon = true }
 
-local function BestWeapon(family, unitLevel)
+function BestWeapon(family, unitLevel)
     local best = WEAPON_LEVELS[1]
     for _, level in ipairs(WEAPON_LEVELS) do
         if level <= unitLevel then

@@ -45,10 +45,9 @@ end
 
 local function TeachTavern()
     -- The first five are one each of five classes, since a battle has only so many places for a class.
-    local startingWeapons = { [21] = 1020, [31] = 1030, [51] = 1050, [61] = 1060, [71] = 1070 }
     for _, class in ipairs { Class.Swordsman, Class.Priest, Class.Knight, Class.Wizard, Class.Archer } do
-        flow:PushTavernClassID(class)
-        flow:PushTavernWeaponDataID(startingWeapons[class])
+        flow:PushTavernClassID(class.id)
+        flow:PushTavernWeaponDataID(BestWeapon(class.family, 1))
     end
     flow:SuspendEnlistAgain()
     Tell("GUIDE_WELCOME", function()
