@@ -1,5 +1,6 @@
 #include "Classes/Data/BattleRewardDataManager.h"
 #include "Classes/Data/LevelManager.h"
+#include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
 #include "Tools/Playtest/Gallery.h"
@@ -32,6 +33,8 @@ auto menuAt(unsigned levelID, std::string_view button = {})
 {
     return [levelID, button](Driver& driver) {
         winLevelsBefore(levelID);
+        // Keeps the tutorial out of the picture.
+        cSingleton<cFlowControlSystem>::Instance()->SetOnShowMainMenuHandle(0);
         cSingleton<cGameSystem>::Instance()->GoMainState();
         driver.waitFor("cMainMenu");
         driver.wait(0.5f);
