@@ -95,6 +95,7 @@ TEST_F(MainMenuPlay, NoTouchReachesTheMenuUnderAnOpenScreen)
         {"OnCreditButtonClicked", "cCreditUI", "OnCloseButtonClicked"},
         {"_ReferralButton > OnClicked", "cCheckInviteCodeUI", "OnCloseButtonClicked"},
         {"OnIAPButtonClicked", "cIAPUI", "OnCloseButtonClicked"},
+        {"OnBarrackCharacterListButtonClicked", "cBarrackCharacterListUI", "#60005"},
         {"OnTavernButtonClicked", "cTavernUI", "OnCloseButtonClicked"},
         {"OnMysteryButtonClicked", "cMysteryUI", "OnCloseButtonClicked"},
         {GIFT_BUTTON, "cLoginRewardUI", "OnCloseClicked"},
