@@ -3,6 +3,7 @@
 #include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/Data/GameInfoManager.h"
+#include "Classes/GameSystem/GameSystem.h"
 #include "Tools/Playtest/Campaign/Camp.h"
 
 namespace playtest
@@ -16,6 +17,11 @@ constexpr int mostReplaysBeforeAnAttempt = 4;
 /// A level that a weakened company can still win.
 constexpr unsigned easyLevel = 1;
 
+bool isBetweenBattles()
+{
+    return QVLib::cSingleton<cGameSystem>::Instance()->GetMainMenuSystem() != nullptr;
+}
+
 unsigned nextLevel()
 {
     return FindGameInfo()->GetTeamLevel();
@@ -23,11 +29,11 @@ unsigned nextLevel()
 
 }
 
-LevelRecord CampaignPlayer::reachMainMenu()
+LevelRecord CampaignPlayer::playOpening()
 {
     LevelRecord record;
     _hands.noteProgress();
-    while (_hands.look() != "cMainMenu")
+    while (_hands.look().empty() || !isBetweenBattles())
     {
         if (!runningBattle())
             continue;
@@ -46,7 +52,7 @@ void CampaignPlayer::advanceTo(unsigned level, const std::function<void(const Le
             onCleared(record);
     };
 
-    report(reachMainMenu());
+    report(playOpening());
     prepareCompany(_hands);
     while (nextLevel() < level)
         report(clear(nextLevel()));

@@ -25,8 +25,6 @@ class CampaignPlayer
 public:
     explicit CampaignPlayer(Driver& driver) : _hands(driver) {}
 
-    /// Gets through the story, the prologue or a resumed battle to the main menu.
-    LevelRecord reachMainMenu();
     /// Clears levels until the given one is the next, and readies the company for it on the main menu.
     void advanceTo(unsigned level, const std::function<void(const LevelRecord&)>& onCleared = nullptr);
     /// Opens a level from the main menu; `fight(hands())` then plays it.
@@ -35,6 +33,8 @@ public:
     Hands& hands() { return _hands; }
 
 private:
+    /// Gets through whatever comes before the menus: the story, the prologue or a resumed battle.
+    LevelRecord playOpening();
     LevelRecord clear(unsigned level);
     void earnRecruits(LevelRecord& record);
 

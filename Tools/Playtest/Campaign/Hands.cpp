@@ -79,7 +79,7 @@ std::string_view Hands::look(const std::function<void()>& afterEachFrame)
 
     // A screen counts only at the second look, which gives a tutorial the time to cover it.
     const std::string_view front = screen::frontMostOf(knownScreens);
-    if (std::exchange(_front, front) != front)
+    if (std::exchange(_front, front) != front || front.empty())
         return {};
     if (std::exchange(_settled, front) != front)
     {
@@ -95,6 +95,7 @@ std::string_view Hands::look(const std::function<void()>& afterEachFrame)
         tap(way->second);
     else
         return front;
+    _settled = {};
     return {};
 }
 
@@ -103,7 +104,7 @@ void Hands::failOnStall() const
     if (_driver.frameCount() - _frameOfProgress <= stallSeconds * framesPerSecond)
         return;
     _driver.expectNoProblems();
-    throw Failure("the game stalled at the screen \"" + std::string(_settled) +
+    throw Failure("the game stalled at the screen \"" + std::string(screen::frontMostOf(knownScreens)) +
                   "\", with the texts:" + listOf(screen::texts()));
 }
 
