@@ -28,14 +28,14 @@ protected:
 
     static void OpenRoster(Driver& game)
     {
-        GameSystem().GoMainState();
-        game.wait(1);
+        game.tap("cTitleScreen > OnClicked");
+        game.tap("OnBarrackCharacterListButtonClicked");
     }
 
     static void OpenEditor(Driver& game)
     {
         OpenRoster(game);
-        Editor().Activate(Hero().GetCharacterID());
+        game.tap("OnWeaponButtonClicked");
         game.waitFor("cWeaponEditorUI");
     }
 
@@ -221,6 +221,22 @@ TEST_F(WeaponEditorPlay, TheScriptTurnsBackFromTheLatestWeaponOnlyInAnOpenEditor
 
     game.tap(BACK);
     EXPECT_EQ(Lua("flow:ShowLatestWeapon()"), "nil");
+}
+
+TEST_F(WeaponEditorPlay, TheRosterIsOutOfReachMeanwhileAndThenShowsTheNewWeapon)
+{
+    auto& game = StartGame();
+    AddSpare(SILVER_SWORD);
+    OpenEditor(game);
+    game.tap("_EquipButton");
+    for (const char* covered : {"OnSkillButtonClicked", "OnFireButtonClicked", "OnTavernButtonClicked"})
+        EXPECT_FALSE(game.tryTap(covered)) << covered;
+
+    game.tap(BACK);
+    EXPECT_EQ(Caption("_WeaponLevelLabel"), "7");
+    EXPECT_EQ(Caption("_STRValueLabel"), std::to_string(Hero().GetStr()));
+    game.tap("OnWeaponButtonClicked");
+    EXPECT_EQ(Caption("_SelectedNameLabel"), "Iron Sword Lv.1");
 }
 
 TEST_F(WeaponEditorPlay, AnUnknownCharacterOpensNothingAndClosingIsAnnounced)
