@@ -33,8 +33,8 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Lua/LuaEngine.h"
+#include "Engine/Scene/MessageBox.h"
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
@@ -181,10 +181,16 @@ void cBattleSystem::FindLevel()
 
 void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
 {
-    engine::logError(reason);
+    engine::showMessageBox("Error", reason);
     _IsExiting = true;
     Game().CancelLoading();
-    Game().GoMainState();
+    // Left as started, the level would later be resumed with the units of whichever battle was fought next.
+    if (_Level && _Level->GetIsStarted())
+    {
+        ClearSavedBattle();
+        QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
+    }
+    SaveAndGoToMainMenu();
 }
 
 void cBattleSystem::AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile)

@@ -43,8 +43,13 @@ cGameSystem& GameSystem()
 
 void cBattleTest::EnterBattle(const char* script, bool skipInfo)
 {
-    FindGameInfo()->SetTeamLevel(std::max<int>(FindGameInfo()->GetTeamLevel(), LEVEL_ID));
-    GameSystem().GoBattleState(LEVEL_ID, skipInfo);
+    EnterLevel(LEVEL_ID, script, skipInfo);
+}
+
+void cBattleTest::EnterLevel(unsigned levelID, const char* script, bool skipInfo)
+{
+    FindGameInfo()->SetTeamLevel(std::max<int>(FindGameInfo()->GetTeamLevel(), levelID));
+    GameSystem().GoBattleState(levelID, skipInfo);
     FinishLoading(script);
 }
 

@@ -18,6 +18,8 @@ protected:
 
     /// From a loaded game, up to the end of the battle's loading. Without a script, the chapter plays as it is.
     void EnterBattle(const char* script = nullptr, bool skipInfo = true);
+    /// The same on another level, which it opens to the player.
+    void EnterLevel(unsigned levelID, const char* script = nullptr, bool skipInfo = true);
     /// From a game that has loaded a started level, up to the question whether to continue.
     void AwaitResumeOffer(const char* script = nullptr);
 
@@ -33,6 +35,9 @@ protected:
     static std::shared_ptr<cBattleCharacter> Hero();
     /// A line for each unit in turn order, each status and each condition: all that a resume must bring back.
     static std::string DescribeBattle();
+
+    /// The caption of a target, once it is shown.
+    std::string Text(std::string_view target) { return screen::captionOf(Game().waitFor(target)); }
 
     static void RunLua(const std::string& code);
     /// The expression's first value as text.

@@ -118,9 +118,9 @@ void cBattleInfoCharacterListManager::RefreshBattleCharacterInfo(unsigned id)
     _ListUI->SetHPPercentage(unit->GetHPPercentage());
     SetupWeaponSlot(unit);
     SetupPassiveSkillSlot(unit);
-    SetupActiveSkillSlot(unit, eActiveSkillType::Status, *_ListUI->GetStatusInfoSlot());
-    SetupActiveSkillSlot(unit, eActiveSkillType::Super, *_ListUI->GetSSkillInfoSlot());
-    SetupActiveSkillSlot(unit, eActiveSkillType::Ultimate, *_ListUI->GetUSkillInfoSlot());
+    SetupStatusSkillSlot(unit);
+    SetupSuperSkillSlot(unit);
+    SetupUltimateSkillSlot(unit);
 }
 
 void cBattleInfoCharacterListManager::SetupWeaponSlot(const Unit& unit)
@@ -145,6 +145,21 @@ void cBattleInfoCharacterListManager::SetupPassiveSkillSlot(const Unit& unit)
     slot.SetLeftLabelString(cLanguageManager::Instance()->GetPassiveSkillName(skill->GetPassiveSkillData()));
     slot.SetLevel(skill->GetLevel());
     slot.RegisterClicked(Explain<cSkillInfoBox>(unit, skill));
+}
+
+void cBattleInfoCharacterListManager::SetupStatusSkillSlot(const Unit& unit)
+{
+    SetupActiveSkillSlot(unit, eActiveSkillType::Status, *_ListUI->GetStatusInfoSlot());
+}
+
+void cBattleInfoCharacterListManager::SetupSuperSkillSlot(const Unit& unit)
+{
+    SetupActiveSkillSlot(unit, eActiveSkillType::Super, *_ListUI->GetSSkillInfoSlot());
+}
+
+void cBattleInfoCharacterListManager::SetupUltimateSkillSlot(const Unit& unit)
+{
+    SetupActiveSkillSlot(unit, eActiveSkillType::Ultimate, *_ListUI->GetUSkillInfoSlot());
 }
 
 void cBattleInfoCharacterListManager::SetupActiveSkillSlot(const Unit& unit, eActiveSkillType type,

@@ -27,6 +27,9 @@ private:
 
     void SetupWeaponSlot(const Unit& unit);
     void SetupPassiveSkillSlot(const Unit& unit);
+    void SetupStatusSkillSlot(const Unit& unit);
+    void SetupSuperSkillSlot(const Unit& unit);
+    void SetupUltimateSkillSlot(const Unit& unit);
     void SetupActiveSkillSlot(const Unit& unit, eActiveSkillType type, cCharacterInfoSlot& slot);
 
     cBattleInfoManager* _Owner;

@@ -78,19 +78,15 @@ void cBattleInfoManager::EnterState(eBattleInfoUIState state)
     switch (state)
     {
     case eBattleInfoUIState::Map:
-        GetContentLayer()->addChild(_MapUI.get());
-        return _InfoUI->SetMapOn();
+        return EnterMapState();
     case eBattleInfoUIState::Requirement:
-        GetContentLayer()->addChild(_RequirementUI.get());
-        return _InfoUI->SetRequirementOn();
+        return EnterRequirementState();
     case eBattleInfoUIState::CompanionList:
-        _CharacterListManager->Activate(ePartyType::Player);
-        return _InfoUI->SetCompanionListOn();
+        return EnterCompanionListState();
     case eBattleInfoUIState::EnemyList:
-        _CharacterListManager->Activate(ePartyType::Enemy);
-        return _InfoUI->SetEnemyListOn();
+        return EnterEnemyListState();
     case eBattleInfoUIState::Setup:
-        return _BattleSystem->GetBattleSetupManager()->SetIsActive(true);
+        return EnterSetupState();
     case eBattleInfoUIState::None:
         return;
     }
@@ -101,14 +97,70 @@ void cBattleInfoManager::ExitState(eBattleInfoUIState state)
     switch (state)
     {
     case eBattleInfoUIState::Map:
+        return ExitMapState();
     case eBattleInfoUIState::Requirement:
-        return GetContentLayer()->removeAllChildren();
+        return ExitRequirementState();
     case eBattleInfoUIState::CompanionList:
+        return ExitCompanionListState();
     case eBattleInfoUIState::EnemyList:
-        return _CharacterListManager->Deactivate();
+        return ExitEnemyListState();
     case eBattleInfoUIState::Setup:
-        return _BattleSystem->GetBattleSetupManager()->SetIsActive(false);
+        return ExitSetupState();
     case eBattleInfoUIState::None:
         return;
     }
+}
+
+void cBattleInfoManager::EnterMapState()
+{
+    GetContentLayer()->addChild(_MapUI.get());
+    _InfoUI->SetMapOn();
+}
+
+void cBattleInfoManager::ExitMapState()
+{
+    _MapUI->Close();
+}
+
+void cBattleInfoManager::EnterRequirementState()
+{
+    GetContentLayer()->addChild(_RequirementUI.get());
+    _InfoUI->SetRequirementOn();
+}
+
+void cBattleInfoManager::ExitRequirementState()
+{
+    _RequirementUI->Close();
+}
+
+void cBattleInfoManager::EnterCompanionListState()
+{
+    _CharacterListManager->Activate(ePartyType::Player);
+    _InfoUI->SetCompanionListOn();
+}
+
+void cBattleInfoManager::ExitCompanionListState()
+{
+    _CharacterListManager->Deactivate();
+}
+
+void cBattleInfoManager::EnterEnemyListState()
+{
+    _CharacterListManager->Activate(ePartyType::Enemy);
+    _InfoUI->SetEnemyListOn();
+}
+
+void cBattleInfoManager::ExitEnemyListState()
+{
+    _CharacterListManager->Deactivate();
+}
+
+void cBattleInfoManager::EnterSetupState()
+{
+    _BattleSystem->GetBattleSetupManager()->SetIsActive(true);
+}
+
+void cBattleInfoManager::ExitSetupState()
+{
+    _BattleSystem->GetBattleSetupManager()->SetIsActive(false);
 }

@@ -44,6 +44,17 @@ private:
     void EnterState(eBattleInfoUIState state);
     void ExitState(eBattleInfoUIState state);
 
+    void EnterMapState();
+    void ExitMapState();
+    void EnterRequirementState();
+    void ExitRequirementState();
+    void EnterCompanionListState();
+    void ExitCompanionListState();
+    void EnterEnemyListState();
+    void ExitEnemyListState();
+    void EnterSetupState();
+    void ExitSetupState();
+
     cBattleSystem* _BattleSystem;
     std::shared_ptr<cBattleInfoUI> _InfoUI;
     std::shared_ptr<cBattleRequirementUI> _RequirementUI;

@@ -38,8 +38,10 @@ std::shared_ptr<cCharacter> FindCharacter(unsigned characterID)
 std::shared_ptr<cCharacterIcon> MakeIcon(unsigned characterID)
 {
     auto icon = cCharacterIcon::Create();
-    if (icon)
-        icon->SetUp(FindCharacter(characterID));
+    if (!icon)
+        return nullptr;
+    icon->SetUp(FindCharacter(characterID));
+    icon->setIgnoresAnchor(false);
     return icon;
 }
 

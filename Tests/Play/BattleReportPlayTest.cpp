@@ -1,0 +1,132 @@
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/Level.h"
+#include "Classes/Data/LevelManager.h"
+#include "Tests/Support/BattleTest.h"
+#include "Tools/Playtest/Driver/Company.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::ElementsAre;
+
+/// Won as soon as the hero ends his turn.
+constexpr char WALKOVER[] = R"(
+    level:OnSetup(function()
+        level:Enemy { class = Class.Bandit, slot = 1, moves = false, acts = false }
+        level:Condition("LEVEL_1_WIN", Win.Now())
+    end)
+    level:OnBattleStart(function() level:ModifyCT(Hero, 9999) end)
+)";
+
+class BattleReport : public cBattleTest
+{
+protected:
+    void Win(unsigned levelID)
+    {
+        EnterLevel(levelID, WALKOVER);
+        Game().tap("End turn");
+        Game().waitFor("cWinUI");
+    }
+
+    /// Taps through the report, and lists its screens.
+    std::vector<std::string_view> ReadReport()
+    {
+        const std::set<std::string_view> reports{"cWinUI", "cLevelUpUI", "cLevelRewardUI", "cGameOverUI"};
+        std::vector<std::string_view> seen;
+        for (auto shown = screen::frontMostOf(reports); !shown.empty(); shown = screen::frontMostOf(reports))
+        {
+            seen.emplace_back(*reports.find(shown));
+            if (screen::shows("Continue"))
+                Game().tap("Continue");
+            Game().waitUntilGone(seen.back());
+        }
+        WaitForMainMenu();
+        return seen;
+    }
+};
+
+using Briefing = BattleReport;
+
+}
+
+TEST_F(BattleReport, ShowsWhatWasPaidAndAReplayPaysNoGoalTwice)
+{
+    auto& game = StartGame();
+    const int coin = FindGameInfo()->GetCoin();
+    const int money = FindGameInfo()->GetMoney();
+
+    Win(LEVEL_ID);
+    EXPECT_EQ(Text("_CoinRewardLabel"), std::to_string(FindGameInfo()->GetCoin() - coin));
+    EXPECT_FALSE(screen::shows("cBattleUI"));
+    game.waitFor("cLevelUpUI > Lv2");
+    game.tap("Continue");
+    int listed = 0;
+    for (const char* label : {"_MoneyLabel1", "_MoneyLabel2", "_MoneyLabel3", "_MoneyLabel4"})
+        listed += screen::shows(label) ? std::stoi(Text(label).substr(1)) : 0;
+    EXPECT_GT(listed, 0);
+    EXPECT_THAT(ReadReport(), ElementsAre("cLevelRewardUI"));
+    EXPECT_EQ(FindGameInfo()->GetMoney(), money + listed);
+    EXPECT_EQ(FindGameInfo()->GetTeamLevel(), 2);
+
+    EnterBattle(WALKOVER, /*skipInfo=*/false);
+    EXPECT_EQ(Text("_ClaimedMoneyLabel"), std::to_string(listed));
+    game.tap("Goals");
+    EXPECT_TRUE(screen::shows("_RewardClaimedSprite1"));
+    game.tap("_StartButton");
+    game.tap("End turn");
+    game.waitFor("cWinUI");
+    EXPECT_THAT(ReadReport(), ElementsAre("cWinUI"));
+    EXPECT_EQ(FindGameInfo()->GetMoney(), money + listed);
+}
+
+TEST_F(BattleReport, TheEndingFollowsEveryWinOfTheLastLevel)
+{
+    StartGame();
+    const unsigned last = QVLib::cSingleton<cLevelManager>::Instance()->GetLastLevelID();
+    Win(last);
+    EXPECT_THAT(ReadReport(), ElementsAre("cWinUI", "cLevelUpUI", "cLevelRewardUI", "cGameOverUI"));
+    Win(last);
+    EXPECT_THAT(ReadReport(), ElementsAre("cWinUI", "cGameOverUI"));
+}
+
+TEST_F(Briefing, ItsPagesDescribeTheBattleAndBackLeavesWithoutStartingIt)
+{
+    auto& game = StartGame();
+    playtest::company::recruit(21, eRank::A);
+    EnterBattle(R"(
+        level:OnSetup(function()
+            level:Allow { each = 1 }
+            level:Enemy { class = Class.Brute, slot = 1, super = 1 }
+            level:Enemy { class = Class.Bandit, slot = 2 }
+            level:Condition("LEVEL_1_WIN", Win.DefeatAll())
+            level:Condition("LEVEL_2_WIN", Win.Survive(900))
+            level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
+        end)
+    )",
+                /*skipInfo=*/false);
+
+    game.tap("_RequirementButton");
+    EXPECT_EQ(Text("_WinRequirementLabel2"), GetText("LEVEL_2_WIN"));
+    EXPECT_FALSE(screen::shows("_WinRequirementLabel0"));
+    EXPECT_EQ(Text("_LoseRequirementLabel0"), GetText("CONDITION_HERO_FALLS"));
+    EXPECT_FALSE(screen::shows("_RewardClaimedSprite1"));
+
+    game.tap("_CompanionListButton");
+    EXPECT_EQ(screen::findAll("cCharacterItemUI").size(), 2u);
+    EXPECT_EQ(Text("_TypeNameLabel"), "General");
+
+    game.tap("_EnemyListButton");
+    EXPECT_EQ(Text("_TypeNameLabel"), "Bandit");
+    game.tap("_SSkillInfoSlot");
+    EXPECT_FALSE(screen::shows("cSkillInfoBox"));
+    game.tap("cCharacterItemUI[1]");
+    EXPECT_EQ(Text("_TypeNameLabel"), "Brute");
+    game.tap("_SSkillInfoSlot");
+    game.tap("cSkillInfoBox > OnCloseButtonClicked");
+
+    game.tap("cBattleInfoUI > _BackButton");
+    WaitForMainMenu();
+    EXPECT_EQ(QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel(), nullptr);
+}

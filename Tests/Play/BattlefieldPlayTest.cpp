@@ -1,0 +1,148 @@
+#include "Classes/BattleSystem/BattleMapManager/BattleMap.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/Level.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/View.h"
+#include "Tests/Support/BattleTest.h"
+#include "Tools/Playtest/Driver/Company.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr char MAP_FILE[] = "Map/level_01.tmx";
+
+constexpr char QUIET_FIELD[] = R"(
+    level:OnSetup(function()
+        level:Enemy { class = Class.Bandit, slot = 8, tag = "Idler", moves = false }
+        level:Condition("LEVEL_1_WIN", Win.DefeatAll())
+    end)
+)";
+
+class BattlefieldPlay : public cBattleTest
+{
+protected:
+    BattlefieldPlay() { _Options.overlayFolder = _Overlay.GetPath(); }
+
+    playtest::Driver& StartTurn()
+    {
+        StartGame();
+        EnterBattle(QUIET_FIELD);
+        Game().waitFor("End turn");
+        Game().wait(1);
+        return Game();
+    }
+
+    void ExpectMessageAndMenu(const char* file)
+    {
+        Game().waitForText(std::string("cannot begin without ") + file);
+        WaitForMainMenu();
+        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
+        Game().tap("MessageBox > OK");
+        EXPECT_FALSE(screen::showsText(file));
+    }
+
+    static std::string DescribeProgress()
+    {
+        return testing::PrintToString(std::tuple(
+            FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
+            QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
+            QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
+    }
+
+    cTemporaryFolder _Overlay;
+};
+
+}
+
+TEST_F(BattlefieldPlay, ADragPansTheCameraUpToTheMapsEdgeAndMovesNobody)
+{
+    auto& game = StartTurn();
+    const auto map = Battle().GetBattleMapManager()->GetBattleMap();
+    const engine::Rect visible = engine::director().view().visibleRect();
+    const engine::Point middle = visible.centre();
+    const sCell start = Hero()->GetPosition();
+
+    const float before = map->toWorld({}).x;
+    game.drag(middle, middle - engine::Point{100, 0});
+    EXPECT_NEAR(map->toWorld({}).x, before - 100, 20);
+
+    for (int drags = 0; drags < 4; ++drags)
+        game.drag(middle, middle + engine::Point{400, 200});
+    game.wait(1);
+    EXPECT_NEAR(map->toWorld({}).x, visible.origin.x, 1);
+    EXPECT_NEAR(map->toWorld({}).y, visible.origin.y, 1);
+    EXPECT_EQ(Hero()->GetPosition(), start);
+}
+
+TEST_F(BattlefieldPlay, TerrainIsInspectedAndThenTheHeroWalksToTheTappedCell)
+{
+    auto& game = StartTurn();
+    const sCell start = Hero()->GetPosition();
+    const sCell spring{start.x + 1, start.y};
+    RunLua("level:Lay(Tile.Spring, " + std::to_string(spring.x) + ", " + std::to_string(spring.y) + ")");
+
+    game.tap("OnMaxClicked");
+    game.tap("_TerrainButton");
+    game.tapCell(spring.x, spring.y);
+    EXPECT_EQ(Text("_CureRateLabel"), "+15%");
+    EXPECT_FALSE(screen::shows("cTerrainUI > cCharacterInfoBox"));
+    game.tapCell(start.x, start.y);
+    EXPECT_EQ(Text("_CureRateLabel"), "+0%");
+    EXPECT_TRUE(screen::shows("cTerrainUI > cCharacterInfoBox"));
+    EXPECT_EQ(Hero()->GetPosition(), start);
+
+    game.tap("cTerrainUI > _BackButton");
+    game.tapCell(spring.x, spring.y);
+    game.waitFor("cBattleUI > _BackButton");
+    EXPECT_EQ(Hero()->GetPosition(), spring);
+}
+
+TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
+{
+    const std::pair<const char*, const char*> brokenFiles[] = {
+        {MAP_FILE, ""},
+        {MAP_FILE, "<map width='19' height='12'><layer"},
+        {"UI/CCB/BattleSetupUI.ccbi", "no layout"},
+        {"UI/CCB/WinUI.ccbi", "no layout"},
+    };
+    StartGame();
+    playtest::company::fill();
+    const std::string progress = DescribeProgress();
+
+    for (const auto& [file, bytes] : brokenFiles)
+    {
+        SCOPED_TRACE(file);
+        const std::string path = _Overlay.Write(file, bytes);
+        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
+        ExpectMessageAndMenu(file);
+        EXPECT_EQ(DescribeProgress(), progress);
+        std::filesystem::remove(path);
+    }
+    EnterBattle(QUIET_FIELD);
+    PlayUntilPlayerTurn();
+}
+
+TEST_F(BattlefieldPlay, ASavedBattleWhoseMapHasBrokenIsGivenUp)
+{
+    RunGameAndKill([&](playtest::Driver&) {
+        playtest::company::fill();
+        EnterBattle(QUIET_FIELD);
+        PlayUntilPlayerTurn();
+        _DataFolder.Write("progress", DescribeProgress());
+    });
+    _Overlay.Write(MAP_FILE, "");
+    RunGameAndKill([&](playtest::Driver&) { ExpectMessageAndMenu(MAP_FILE); });
+    RunGame([&](playtest::Driver&) {
+        EXPECT_EQ(QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel(), nullptr);
+        EXPECT_EQ(DescribeProgress(), _DataFolder.Read("progress"));
+    });
+}
