@@ -181,6 +181,7 @@ void cCTBView::PlaceNewIcon(unsigned battleCharacterID, int index)
     const IconPtr icon = AddBattleCharacter(battleCharacterID);
     if (!icon)
         return;
+    icon->setIgnoresAnchor(false);
     icon->setScaleX(_FirstSlot.size.width / icon->contentSize().width);
     icon->setScaleY(_FirstSlot.size.height / icon->contentSize().height);
     icon->setPosition(GetSlotPosition(index));

@@ -2,9 +2,11 @@
 
 #include "Classes/BattleSystem/BattleCharacterManager.h"
 #include "Classes/BattleSystem/BattleNonPlayer.h"
+#include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/SkillManager.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/Misc/CharacterList/CharacterCompartor.h"
@@ -83,6 +85,13 @@ std::shared_ptr<cBattleCharacter> enlist(unsigned classID, ePartyType party)
     info.WeaponID = addWeapon(classID, eWeaponType::Fine, party, /*isOwned=*/false);
     info.StatusSkill = info.SuperSkill = info.UltimateSkill = info.PassiveSkill = 1;
     return cSingleton<cBattleCharacterManager>::Instance()->AddBattleNonPlayer(info);
+}
+
+void teach(cBattleCharacter& unit, unsigned skillDataID)
+{
+    const auto skill = cSingleton<cSkillManager>::Instance()->GenerateActiveSkill(skillDataID, unit.GetParty());
+    skill->LevelUp(/*levelCap=*/1);
+    unit.SetActiveSkill(skill->GetActiveSkillData()->GetSkillType(), skill);
 }
 
 }

@@ -35,4 +35,7 @@ cMainMenuSystem& enterMenus(Driver& driver);
 std::shared_ptr<cBattleCharacter> enlist(const std::shared_ptr<cCharacter>& character);
 std::shared_ptr<cBattleCharacter> enlist(unsigned classID, ePartyType party);
 
+/// Equips a battle unit with an active skill at its first level, for as long as the battle lasts.
+void teach(cBattleCharacter& unit, unsigned skillDataID);
+
 }
