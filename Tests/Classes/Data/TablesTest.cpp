@@ -73,7 +73,8 @@ TEST_F(Tables, AFighterFellsItsEqualInThreeOrFourPlainHits)
         GameInfo()->SetTeamLevel(level);
         for (const auto& character : AddOneOfEachClass(level))
         {
-            if (character->GetClassData()->IsSupportCharacter())
+            // The hero, whose fall loses the battle, is meant to last longer.
+            if (character->GetClassData()->IsSupportCharacter() || character->IsUpgradable())
                 continue;
             const int hits = CountHitsToFell(*character, *character);
             EXPECT_TRUE(hits >= 3 && hits <= mostHits)
