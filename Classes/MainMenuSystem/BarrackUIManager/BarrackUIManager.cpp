@@ -1,6 +1,7 @@
 #include "Classes/MainMenuSystem/BarrackUIManager/BarrackUIManager.h"
 
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
+#include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/BarrackUI.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 
@@ -17,8 +18,27 @@ void cBarrackUIManager::Activate(std::function<void()> continuation, eState tab)
 
 void cBarrackUIManager::ChangeState(eState tab)
 {
-    if (std::exchange(_State, tab) == tab)
+    if (tab == _State)
         return;
+    SetIsContentShown(_State, false);
+    SetIsContentShown(tab, true);
+    Highlight(tab);
+    _State = tab;
+}
+
+void cBarrackUIManager::Close()
+{
+    _BarrackUI->Close();
+    QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnShowMainMenu();
+}
+
+std::shared_ptr<engine::Layer> cBarrackUIManager::GetContainLayer() const
+{
+    return _BarrackUI ? _BarrackUI->GetContainerLayer() : nullptr;
+}
+
+void cBarrackUIManager::Highlight(eState tab)
+{
     switch (tab)
     {
     case eState::CharacterList:
@@ -35,13 +55,22 @@ void cBarrackUIManager::ChangeState(eState tab)
     }
 }
 
-void cBarrackUIManager::Close()
+void cBarrackUIManager::SetIsContentShown(eState tab, bool isShown)
 {
-    _BarrackUI->Close();
-    QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnShowMainMenu();
+    if (tab == eState::CharacterList && _CharacterListManager)
+        _CharacterListManager->SetIsActive(isShown);
+    else if (tab == eState::Bag)
+        SetIsPageShown(_BagUI, isShown);
+    else if (tab == eState::Shop)
+        SetIsPageShown(_ShopUI, isShown);
 }
 
-std::shared_ptr<engine::Layer> cBarrackUIManager::GetContainLayer() const
+void cBarrackUIManager::SetIsPageShown(const std::shared_ptr<engine::Layer>& page, bool isShown)
 {
-    return _BarrackUI ? _BarrackUI->GetContainerLayer() : nullptr;
+    if (!page)
+        return;
+    if (isShown)
+        GetContainLayer()->addChild(page.get());
+    else
+        page->removeFromParent();
 }

@@ -8,8 +8,9 @@ namespace engine
 class Layer;
 }
 
-class cMainMenuSystem;
+class cBarrackCharacterListManager;
 class cBarrackUI;
+class cMainMenuSystem;
 
 namespace BarrackUIManager
 {
@@ -41,6 +42,15 @@ public:
     std::shared_ptr<engine::Layer> GetContainLayer() const;
 
 private:
+    void Highlight(eState tab);
+    void SetIsContentShown(eState tab, bool isShown);
+    void SetIsPageShown(const std::shared_ptr<engine::Layer>& page, bool isShown);
+
+    // The tabs' contents. A tab that has none only moves the highlight.
+    std::shared_ptr<cBarrackCharacterListManager> _CharacterListManager;
+    std::shared_ptr<engine::Layer> _BagUI;
+    std::shared_ptr<engine::Layer> _ShopUI;
+
     cMainMenuSystem* _Owner;
     std::shared_ptr<cBarrackUI> _BarrackUI;
     eState _State = eState::None;

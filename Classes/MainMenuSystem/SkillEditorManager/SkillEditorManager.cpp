@@ -16,6 +16,24 @@ const cSkillManager& Skills()
     return *QVLib::cSingleton<cSkillManager>::Instance();
 }
 
+template <class Setter, class Pair>
+bool FillRow(cSkillEditorUI& editor, Setter setRow, const Pair& pair)
+{
+    if (pair.size() != 2)
+        return false;
+    (editor.*setRow)(pair.front(), pair.back());
+    return true;
+}
+
+/// False when the character does not have two skills for each row.
+bool FillRows(cSkillEditorUI& editor, const cCharacter& character)
+{
+    return FillRow(editor, &cSkillEditorUI::SetPSkillSlot, character.GetPassiveSkill()) &&
+           FillRow(editor, &cSkillEditorUI::SetStatusSlot, character.GetActiveSkill(eActiveSkillType::Status)) &&
+           FillRow(editor, &cSkillEditorUI::SetSSkillSlot, character.GetActiveSkill(eActiveSkillType::Super)) &&
+           FillRow(editor, &cSkillEditorUI::SetUSkillSlot, character.GetActiveSkill(eActiveSkillType::Ultimate));
+}
+
 }
 
 void cSkillEditorManager::Activate(unsigned characterID, eSkillEditorUISlotType row)
@@ -26,7 +44,7 @@ void cSkillEditorManager::Activate(unsigned characterID, eSkillEditorUISlotType 
         return;
     _CharacterID = characterID;
     const auto character = GetCharacter();
-    if (!character || !_EditorUI->SetSkills(*character))
+    if (!character || !FillRows(*_EditorUI, *character))
         return;
     _EditorUI->SetIsUpgradable(character->IsUpgradable());
     _EditorUI->SetSkillSelecting(row);

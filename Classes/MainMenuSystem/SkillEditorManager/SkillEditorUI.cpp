@@ -61,28 +61,34 @@ std::shared_ptr<cSkillEditorUI> cSkillEditorUI::Create(cSkillEditorManager* mana
     return LoadFor(&cSkillEditorUI::_Manager, manager);
 }
 
-bool cSkillEditorUI::SetSkills(const cCharacter& character)
+void cSkillEditorUI::SetPSkillSlot(const PassiveSkillPtr& left, const PassiveSkillPtr& right)
 {
-    const auto fill = [](sRow& row, auto sSlot::*kind, const auto& skills) {
-        if (skills.size() != row.Slots.size())
-            return false;
-        row.Slots.front().*kind = skills.front();
-        row.Slots.back().*kind = skills.back();
-        return true;
-    };
-    return fill(_Rows[0], &sSlot::Passive, character.GetPassiveSkill()) &&
-           fill(_Rows[1], &sSlot::Active, character.GetActiveSkill(eActiveSkillType::Status)) &&
-           fill(_Rows[2], &sSlot::Active, character.GetActiveSkill(eActiveSkillType::Super)) &&
-           fill(_Rows[3], &sSlot::Active, character.GetActiveSkill(eActiveSkillType::Ultimate));
+    auto& slots = GetRow(eSkillEditorUISlotType::Passive).Slots;
+    slots.front().Passive = left;
+    slots.back().Passive = right;
+}
+
+void cSkillEditorUI::SetStatusSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right)
+{
+    SetActiveRow(eSkillEditorUISlotType::Status, left, right);
+}
+
+void cSkillEditorUI::SetSSkillSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right)
+{
+    SetActiveRow(eSkillEditorUISlotType::Super, left, right);
+}
+
+void cSkillEditorUI::SetUSkillSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right)
+{
+    SetActiveRow(eSkillEditorUISlotType::Ultimate, left, right);
 }
 
 void cSkillEditorUI::SetSkillSelecting(eSkillEditorUISlotType row)
 {
-    const auto index = static_cast<std::size_t>(row) - static_cast<std::size_t>(eSkillEditorUISlotType::Passive);
-    if (index < _Rows.size())
+    if (row >= eSkillEditorUISlotType::Passive && row <= eSkillEditorUISlotType::Ultimate)
     {
-        const sSlot* equipped = _Rows[index].FindEquipped();
-        _Selected = equipped ? equipped : &_Rows[index].Slots.front();
+        const sSlot* equipped = GetRow(row).FindEquipped();
+        Select(equipped ? *equipped : GetRow(row).Slots.front());
     }
     Refresh();
 }
@@ -135,13 +141,51 @@ void cSkillEditorUI::OnLoaded()
     _Cursor = cCharacterListCursor::Create();
 }
 
+cSkillEditorUI::sRow& cSkillEditorUI::GetRow(eSkillEditorUISlotType row)
+{
+    return _Rows.at(static_cast<std::size_t>(row) - static_cast<std::size_t>(eSkillEditorUISlotType::Passive));
+}
+
+void cSkillEditorUI::SetActiveRow(eSkillEditorUISlotType row, const ActiveSkillPtr& left, const ActiveSkillPtr& right)
+{
+    auto& slots = GetRow(row).Slots;
+    slots.front().Active = left;
+    slots.back().Active = right;
+}
+
+void cSkillEditorUI::Select(const sSlot& slot)
+{
+    if (slot.Active)
+        SelectActiveSkill(slot);
+    else
+        SelectPassiveSkill(slot);
+}
+
+void cSkillEditorUI::SelectActiveSkill(const sSlot& slot)
+{
+    const auto character = _Manager->GetCharacter();
+    if (!character || !_Sheet.Show(slot.Active, {character->GetStr(), character->GetMag(), character->GetMen()}))
+        return;
+    _Selected = &slot;
+    ShowOffer();
+}
+
+void cSkillEditorUI::SelectPassiveSkill(const sSlot& slot)
+{
+    _Sheet.Show(slot.Passive);
+    _Selected = &slot;
+    ShowOffer();
+}
+
 void cSkillEditorUI::Refresh()
 {
     _Purse.Refresh();
     for (const sRow& row : _Rows)
         ShowRow(row);
-    if (_Selected)
-        ShowSelectedSkill();
+    if (!_Selected)
+        return;
+    Select(*_Selected);
+    AddSelectedCursor(*_Selected);
 }
 
 void cSkillEditorUI::ShowRow(const sRow& row)
@@ -160,14 +204,8 @@ void cSkillEditorUI::ShowRow(const sRow& row)
     row.EquippedLevelLabel->setText(equipped ? NumberText(equipped->GetSkill().GetLevel()) : NO_VALUE_TEXT);
 }
 
-void cSkillEditorUI::ShowSelectedSkill()
+void cSkillEditorUI::ShowOffer()
 {
-    AddSelectedCursor(*_Selected);
-    if (_Selected->Passive)
-        _Sheet.Show(_Selected->Passive);
-    else if (const auto character = _Manager->GetCharacter())
-        _Sheet.Show(_Selected->Active, {character->GetStr(), character->GetMag(), character->GetMen()});
-
     const bool isLearnt = _Selected->GetSkill().IsLearnt();
     _UpgradeButton->setVisible(isLearnt);
     _LevelPriceLabel->setVisible(isLearnt);
@@ -218,9 +256,9 @@ void cSkillEditorUI::AddDisableCursor(const sSlot& slot)
 
 void cSkillEditorUI::OnSlotClicked(const sSlot& slot)
 {
-    _Selected = &slot;
+    Select(slot);
     if (slot.GetSkill().IsLearnt())
-        EquipSelected();
+        Equip(slot);
     Refresh();
 }
 
@@ -234,21 +272,26 @@ void cSkillEditorUI::OnUpgradeButtonClicked()
         _Manager->UpgradeActiveSkill(_Selected->Active->GetActiveSkillID());
     else
         _Manager->UpgradePassiveSkill(_Selected->Passive->GetPassiveSkillID());
-    EquipSelected();
+    Equip(*_Selected);
     Refresh();
-
-    if (const auto popup = skill.GetLevel() > levelBefore ? cSkillEditorLevelUp::Create() : nullptr)
-    {
-        popup->SetLevel(skill.GetLevel());
-        _NotificationSlot->removeAllChildren();
-        _NotificationSlot->addChild(popup.get());
-    }
+    if (skill.GetLevel() > levelBefore)
+        ShowLevelUp(skill.GetLevel());
 }
 
-void cSkillEditorUI::EquipSelected() const
+void cSkillEditorUI::Equip(const sSlot& slot) const
 {
-    if (_Selected->Active)
-        _Manager->EquipActiveSkill(_Selected->Active->GetActiveSkillID());
+    if (slot.Active)
+        _Manager->EquipActiveSkill(slot.Active->GetActiveSkillID());
     else
-        _Manager->EquipPassiveSkill(_Selected->Passive->GetPassiveSkillID());
+        _Manager->EquipPassiveSkill(slot.Passive->GetPassiveSkillID());
+}
+
+void cSkillEditorUI::ShowLevelUp(int level)
+{
+    const auto popup = cSkillEditorLevelUp::Create();
+    if (!popup)
+        return;
+    popup->SetLevel(level);
+    _NotificationSlot->removeAllChildren();
+    _NotificationSlot->addChild(popup.get());
 }

@@ -4,7 +4,6 @@
 #include "Classes/Misc/Layout/LayoutScreen.h"
 #include "Classes/Misc/SkillInfoBox/SkillSheet.h"
 
-class cCharacter;
 class cSkillEditorManager;
 enum class eSkillEditorUISlotType;
 
@@ -14,10 +13,17 @@ class cSkillEditorUI : public cLayoutScreen<cSkillEditorUI>
 public:
     static constexpr auto CLASS_NAME = "cSkillEditorUI";
 
+    using ActiveSkillPtr = std::shared_ptr<const cActiveSkill>;
+    using PassiveSkillPtr = std::shared_ptr<const cPassiveSkill>;
+
     static std::shared_ptr<cSkillEditorUI> Create(cSkillEditorManager* manager);
 
-    /// Fills the four rows. False when the character does not have two skills for each.
-    bool SetSkills(const cCharacter& character);
+    // Each gives a row its two skills. All four rows need theirs before a skill is selected.
+    void SetPSkillSlot(const PassiveSkillPtr& left, const PassiveSkillPtr& right);
+    void SetStatusSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right);
+    void SetSSkillSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right);
+    void SetUSkillSlot(const ActiveSkillPtr& left, const ActiveSkillPtr& right);
+
     /// Whether skills that are not learnt yet are offered.
     void SetIsUpgradable(bool isUpgradable) { _IsUpgradable = isUpgradable; }
     /// Selects the row's equipped skill, or its first.
@@ -30,8 +36,8 @@ private:
     /// The place of one skill, which is either active or passive.
     struct sSlot
     {
-        std::shared_ptr<cActiveSkill> Active;
-        std::shared_ptr<cPassiveSkill> Passive;
+        ActiveSkillPtr Active;
+        PassiveSkillPtr Passive;
         std::shared_ptr<engine::Layer> IconSlot;
         std::shared_ptr<engine::Layer> SelectSlot;
         std::shared_ptr<engine::Node> EquippedMark;
@@ -55,16 +61,25 @@ private:
     void BindRow(cLayoutBinder& layout, const std::string& name, sRow& row);
     void OnLoaded() override;
 
+    sRow& GetRow(eSkillEditorUISlotType row);
+    void SetActiveRow(eSkillEditorUISlotType row, const ActiveSkillPtr& left, const ActiveSkillPtr& right);
+
+    // Each describes the slot's skill and offers its next level.
+    void Select(const sSlot& slot);
+    void SelectActiveSkill(const sSlot& slot);
+    void SelectPassiveSkill(const sSlot& slot);
+
     void Refresh();
     void ShowRow(const sRow& row);
-    void ShowSelectedSkill();
+    void ShowOffer();
     void ShowLevelPrice();
     void AddSelectedCursor(const sSlot& slot);
     static void AddDisableCursor(const sSlot& slot);
 
     void OnSlotClicked(const sSlot& slot);
     void OnUpgradeButtonClicked();
-    void EquipSelected() const;
+    void Equip(const sSlot& slot) const;
+    void ShowLevelUp(int level);
 
     cSkillEditorManager* _Manager = nullptr;
     cPurseLabels _Purse;
