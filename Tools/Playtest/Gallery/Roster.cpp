@@ -45,6 +45,20 @@ const GalleryEntry dismissal("roster-dismissal", [](Driver& driver) {
     driver.tap("OnSkill2Clicked");
 });
 
+const GalleryEntry confirmation("roster-dismissal-confirm", [](Driver& driver) {
+    selectTheFallen(driver);
+    driver.tap("OnFireButtonClicked");
+    driver.tap("OnConfirmButtonClicked");
+});
+
+const GalleryEntry companionSkills("roster-skills-companion", [](Driver& driver) {
+    openRoster(driver);
+    driver.tap("cCharacterItemUI[2]");
+    driver.tap("OnSkillButtonClicked");
+    PlayerInfo().ModifyCoin(-PlayerInfo().GetCoin());
+    driver.tap("OnStatusLeftClicked");
+});
+
 const GalleryEntry skills("roster-skills", [](Driver& driver) {
     openRoster(driver);
     driver.tap("OnSkillButtonClicked");

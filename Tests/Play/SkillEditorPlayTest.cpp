@@ -1,0 +1,162 @@
+#include "Classes/Data/ActiveSkill.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/Data/PassiveSkill.h"
+#include "Tests/Support/RosterTest.h"
+
+using playtest::Driver;
+
+namespace
+{
+
+constexpr char BACK[] = "cSkillEditorUI > OnCloseButtonClicked";
+constexpr char POPUP[] = "cSkillEditorLevelUp";
+
+class SkillEditorPlay : public cRosterTest
+{
+protected:
+    static void OpenEditor(Driver& game)
+    {
+        OpenRoster(game);
+        game.tap("OnSkillButtonClicked");
+    }
+
+    /// The skill that the editor selects when it opens.
+    static cActiveSkill& Ultimate() { return *Hero().GetActiveSkill(eActiveSkillType::Ultimate).front(); }
+    static int LearnPrice() { return Ultimate().GetActiveSkillData()->GetLearnPrice(); }
+    static int LevelPrice() { return Ultimate().GetActiveSkillData()->GetLevelPrice(); }
+
+    static std::string Rise() { return Caption("_LastLevelLabel") + " to " + Caption("_CurrentLevelLabel"); }
+};
+
+}
+
+TEST_F(SkillEditorPlay, LearningAndTrainingCostExactlyTheirPricesAndSurviveACrash)
+{
+    RunGameAndKill([](Driver& game) {
+        GameInfo().SetTeamLevel(3);
+        SetPurse({LevelPrice(), LearnPrice()});
+        OpenEditor(game);
+        EXPECT_FALSE(screen::shows("_UpgradeButton"));
+        game.tap("_LearnButton");
+        EXPECT_EQ(Rise(), "0 to 1");
+        EXPECT_EQ(Purse(), (sPurse{LevelPrice(), 0}));
+        EXPECT_TRUE(screen::shows("_USkillLeftEquiped"));
+
+        game.tap("_UpgradeButton");
+        EXPECT_EQ(screen::findAll(POPUP).size(), 1u);
+        EXPECT_EQ(Rise(), "1 to 2");
+        EXPECT_EQ(Caption("_CoinLabel"), "0");
+        game.waitUntilGone(POPUP);
+
+        game.tap(BACK);
+        EXPECT_EQ(Caption("_USkillLevelLabel"), "2");
+        EXPECT_EQ(Caption("_CoinLabel"), "0");
+    });
+    RunGame([](Driver& game) {
+        OpenEditor(game);
+        EXPECT_EQ(Caption("_EquipedUSkillNameLabel"), "Banner of Dawn");
+        EXPECT_EQ(Caption("_EquipedUSkillLevelLabel"), "2");
+        EXPECT_EQ(Purse(), sPurse{});
+    });
+}
+
+TEST_F(SkillEditorPlay, TappingALearntSkillEquipsItInEveryRowAndSurvivesACrash)
+{
+    static constexpr std::array ROWS{"PSkill", "Status", "SSkill", "USkill"};
+    RunGameAndKill([](Driver& game) {
+        GameInfo().SetTeamLevel(1);
+        SetPurse({0, 100});
+        OpenEditor(game);
+        for (const std::string row : ROWS)
+        {
+            game.tap("On" + row + "RightClicked");
+            game.tap("_LearnButton");
+            game.tap("On" + row + "LeftClicked");
+            EXPECT_TRUE(screen::shows("_" + row + "RightEquiped")) << "an unlearnt skill is only described";
+            game.tap("_LearnButton");
+            EXPECT_TRUE(screen::shows("_" + row + "LeftEquiped")) << row;
+            game.tap("On" + row + "RightClicked");
+        }
+    });
+    RunGame([](Driver& game) {
+        OpenEditor(game);
+        for (const std::string row : ROWS)
+        {
+            EXPECT_FALSE(screen::shows("_" + row + "LeftEquiped")) << row;
+            EXPECT_TRUE(screen::shows("_" + row + "RightEquiped")) << row;
+        }
+        EXPECT_EQ(Caption("_SkillNameLabel"), "Dawnbreaker");
+    });
+}
+
+TEST_F(SkillEditorPlay, ARefusedLessonTakesNothing)
+{
+    auto& game = StartGame();
+    OpenEditor(game);
+    for (const char* covered : {"OnFireButtonClicked", "OnWeaponButtonClicked", "OnSettingButtonClicked"})
+        EXPECT_FALSE(game.tryTap(covered)) << covered;
+    game.tap("OnUSkillLeftClicked");
+
+    GameInfo().SetTeamLevel(0);
+    SetPurse({0, LearnPrice()});
+    game.tap("_LearnButton");
+    EXPECT_EQ(Purse(), (sPurse{0, LearnPrice()}));
+
+    GameInfo().SetTeamLevel(1);
+    SetPurse({0, LearnPrice() - 1});
+    EXPECT_EQ(Caption("_MoneyLabel"), std::to_string(LearnPrice() - 1));
+    game.tap("_LearnButton");
+    game.tap("cIAPUI > OnCloseButtonClicked");
+    EXPECT_EQ(Purse(), (sPurse{0, LearnPrice() - 1}));
+    EXPECT_EQ(Ultimate().GetLevel(), 0);
+    EXPECT_FALSE(screen::shows(POPUP));
+}
+
+TEST_F(SkillEditorPlay, RefusedTrainingSaysWhyAndTakesNothing)
+{
+    struct sCase
+    {
+        int SkillLevel;
+        int TeamLevel;
+        int CoinsShort;
+        const char* Reason;
+    };
+    auto& game = StartGame();
+    OpenEditor(game);
+    for (const sCase& refusal : {sCase{1, 2, 1, "Raise to level 2"}, sCase{1, 1, 0, "Win more battles"},
+                                 sCase{5, 8, 0, "mastered"}, sCase{5, 8, 1, "Raise to level 6"}})
+    {
+        SCOPED_TRACE(refusal.Reason);
+        while (Ultimate().LevelUp(refusal.SkillLevel))
+            continue;
+        const sPurse purse{LevelPrice() - refusal.CoinsShort, 0};
+        SetPurse(purse);
+        GameInfo().SetTeamLevel(refusal.TeamLevel);
+        game.tap("OnUSkillLeftClicked");
+
+        EXPECT_THAT(Caption("_LevelPriceLabel"), testing::HasSubstr(refusal.Reason));
+        EXPECT_FALSE(game.tryTap("_UpgradeButton"));
+        EXPECT_EQ(Purse(), purse);
+        EXPECT_EQ(Ultimate().GetLevel(), refusal.SkillLevel);
+    }
+}
+
+TEST_F(SkillEditorPlay, ACompanionTrainsWhatHeKnowsAndLearnsNothing)
+{
+    auto& game = StartGame();
+    const unsigned companion = Recruit(1, eRank::SSR).front();
+    const auto passive = Find(companion)->GetEquippedPassiveSkill();
+    const int level = passive->GetLevel();
+    SetPurse({passive->GetPassiveSkillData()->GetLevelPrice(), 100});
+    OpenRoster(game);
+    game.tap(Entry(companion) + " > OnClicked");
+    game.tap("OnSkillButtonClicked");
+
+    const bool knowsLeft = screen::shows("_PSkillLeftEquiped");
+    game.tap(knowsLeft ? "OnPSkillRightClicked" : "OnPSkillLeftClicked");
+    EXPECT_FALSE(screen::shows("OnUpgradeButtonClicked"));
+    game.tap(knowsLeft ? "OnPSkillLeftClicked" : "OnPSkillRightClicked");
+    game.tap("_UpgradeButton");
+    EXPECT_EQ(passive->GetLevel(), level + 1);
+    EXPECT_EQ(Purse(), (sPurse{0, 100}));
+}
