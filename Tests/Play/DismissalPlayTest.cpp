@@ -108,16 +108,12 @@ TEST_F(DismissalPlay, AGridOfFiftyFourScrollsAndStaysInViewWhenItShrinks)
     EXPECT_EQ(Tally(), "0 of 54/50 for 0") << "dragging marks nobody";
     ASSERT_TRUE(IsInView(ids.back()));
 
-    // A tap that is swallowed after the scroll leaves its entry unmarked.
-    constexpr int lastRows = 14;
-    for (const unsigned id : std::span(ids).last(lastRows))
-    {
+    Tap(game, ids.back());
+    EXPECT_EQ(Tally(), "0 of 54/50 for 0") << "the first tap only ends the scroll";
+    for (const unsigned id : std::span(ids).last(14))
         Tap(game, id);
-        if (id == *(ids.end() - lastRows) && Caption("_SelectedCountLabel") == "0")
-            Tap(game, id);
-    }
     game.tap("_ConfirmButton");
     game.tap("cDialogBox > OK");
     EXPECT_EQ(Tally(), "0 of 40/50 for 0");
-    EXPECT_TRUE(IsInView(EntryIDs().back()) || IsInView(EntryIDs().front()));
+    EXPECT_TRUE(IsInView(Hero().GetCharacterID()));
 }

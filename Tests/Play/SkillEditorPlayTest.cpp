@@ -2,6 +2,7 @@
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/PassiveSkill.h"
 #include "Tests/Support/RosterTest.h"
+#include "Tools/Playtest/Driver/Company.h"
 
 using playtest::Driver;
 
@@ -155,8 +156,25 @@ TEST_F(SkillEditorPlay, ACompanionTrainsWhatHeKnowsAndLearnsNothing)
     const bool knowsLeft = screen::shows("_PSkillLeftEquiped");
     game.tap(knowsLeft ? "OnPSkillRightClicked" : "OnPSkillLeftClicked");
     EXPECT_FALSE(screen::shows("OnUpgradeButtonClicked"));
+    EXPECT_TRUE(screen::showsText("Only Tarvo can learn"));
     game.tap(knowsLeft ? "OnPSkillLeftClicked" : "OnPSkillRightClicked");
+    EXPECT_FALSE(screen::showsText("Only Tarvo can learn"));
     game.tap("_UpgradeButton");
     EXPECT_EQ(passive->GetLevel(), level + 1);
     EXPECT_EQ(Purse(), (sPurse{0, 100}));
+}
+
+TEST_F(SkillEditorPlay, StaysClosedForAClassThatLacksASkill)
+{
+    constexpr unsigned bandit = 22;
+    auto& game = StartGame();
+    const unsigned id = playtest::company::recruit(bandit, eRank::SSR)->GetCharacterID();
+    OpenRoster(game);
+    game.tap(Entry(id) + " > OnClicked");
+    game.tap("OnSkillButtonClicked");
+    EXPECT_FALSE(screen::shows("cSkillEditorUI"));
+
+    game.tap(Entry(Hero().GetCharacterID()) + " > OnClicked");
+    game.tap("OnSkillButtonClicked");
+    EXPECT_EQ(Caption("_SkillNameLabel"), "Banner of Dawn");
 }

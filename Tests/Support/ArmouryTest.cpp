@@ -18,12 +18,6 @@ unsigned cArmouryTest::AddSpare(unsigned weaponDataID, eWeaponType grade)
     return Weapons().AddWeapon({weaponDataID, grade, ePartyType::Player, /*isOwned=*/true})->GetWeaponID();
 }
 
-std::string cArmouryTest::Caption(std::string_view target)
-{
-    const engine::Node* node = screen::find(target);
-    return node ? screen::captionOf(*node) : "(not shown)";
-}
-
 std::vector<unsigned> cArmouryTest::ListedIDs()
 {
     std::vector<unsigned> ids;

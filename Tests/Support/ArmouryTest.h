@@ -17,7 +17,6 @@ protected:
     static std::vector<unsigned> AddSpares(unsigned weaponDataID, int count, eWeaponType grade = eWeaponType::Common);
     static unsigned AddSpare(unsigned weaponDataID, eWeaponType grade = eWeaponType::Common);
 
-    static std::string Caption(std::string_view target);
     /// The weapons on the list's page, and that page as "2/5".
     static std::vector<unsigned> ListedIDs();
     static std::string Page();

@@ -50,3 +50,9 @@ cGameInfo& cScriptedGameTest::GameInfo()
 {
     return *QVLib::cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
 }
+
+std::string cScriptedGameTest::Caption(std::string_view target)
+{
+    const engine::Node* node = screen::find(target);
+    return node ? screen::captionOf(*node) : "(not shown)";
+}

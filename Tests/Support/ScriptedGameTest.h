@@ -21,6 +21,8 @@ protected:
     /// Runs Lua in the game's state, and gives its first result as text, or its error message.
     static std::string Lua(const std::string& source);
 
+    static std::string Caption(std::string_view target);
+
     static cGameSystem& GameSystem();
     static cGameInfo& GameInfo();
 

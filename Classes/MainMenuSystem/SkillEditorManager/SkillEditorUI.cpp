@@ -116,6 +116,7 @@ void cSkillEditorUI::Bind(cLayoutBinder& layout)
     layout.Member("_LearnButton", _LearnButton);
     layout.Member("_LevelPriceLabel", _LevelPriceLabel);
     layout.Member("_LearnPriceLabel", _LearnPriceLabel);
+    layout.Member("_NotLearnableLabel", _NotLearnableLabel);
     layout.Member("_NotificationSlot", _NotificationSlot);
     layout.Button("OnCloseButtonClicked", [this] { _Manager->Close(); });
     layout.Button("OnUpgradeButtonClicked", this, &cSkillEditorUI::OnUpgradeButtonClicked);
@@ -211,6 +212,7 @@ void cSkillEditorUI::ShowOffer()
     _LevelPriceLabel->setVisible(isLearnt);
     _LearnButton->setVisible(!isLearnt && _IsUpgradable);
     _LearnPriceLabel->setVisible(!isLearnt && _IsUpgradable);
+    _NotLearnableLabel->setVisible(!isLearnt && !_IsUpgradable);
     if (isLearnt)
         return ShowLevelPrice();
     _LearnPriceLabel->setText(_Selected->Active ? Language().GetActiveSkillLearnPrice(_Selected->Active)

@@ -94,6 +94,7 @@ private:
     std::shared_ptr<engine::ControlButton> _LearnButton;
     std::shared_ptr<engine::Label> _LevelPriceLabel;
     std::shared_ptr<engine::Label> _LearnPriceLabel;
+    std::shared_ptr<engine::Label> _NotLearnableLabel;
     std::shared_ptr<engine::Layer> _NotificationSlot;
 };
 
