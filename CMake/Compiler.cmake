@@ -20,6 +20,10 @@ if(TARVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARVO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

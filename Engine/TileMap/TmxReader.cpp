@@ -1,6 +1,7 @@
 #include "Engine/TileMap/TmxReader.h"
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/XmlNesting.h"
 #include "Engine/TileMap/LayerData.h"
 #include "Engine/TileMap/TileMap.h"
 
@@ -30,6 +31,8 @@ public:
         std::optional<std::string> text = files::read(path);
         if (!text)
             throw std::runtime_error(path + " is missing");
+        if (isNestedTooDeeply(*text))
+            throw std::runtime_error(path + " is nested too deeply");
         _text = std::move(*text);
         _document->parse<rapidxml::parse_validate_closing_tags>(_text.data());
         _root = _document->first_node(rootName);

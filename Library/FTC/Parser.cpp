@@ -1,6 +1,7 @@
 #include "Library/FTC/Parser.h"
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/XmlNesting.h"
 #include "Engine/Scene/Director.h"
 #include "Library/FTC/AnimationCache.h"
 #include "Library/FTC/Character.h"
@@ -25,26 +26,9 @@ constexpr char GhostMark[] = "ftcghost";
 constexpr char UnnamedAnimation[] = "_init";
 constexpr float SDPointsPerDataUnit = 0.25f;
 
-/// Beyond these a file can only be damaged, and reading on would exhaust the memory or the stack.
+/// Beyond these a file can only be damaged, and reading on would exhaust the memory.
 constexpr float MaxFrameCount = 100'000;
-constexpr int MaxNesting = 200;
 constexpr float MaxZIndex = 1e9f;
-
-bool IsNestedTooDeeply(std::string_view text)
-{
-    int depth = 0;
-    for (auto tag = text.find('<'); tag != text.npos && depth <= MaxNesting; tag = text.find('<', tag + 1))
-    {
-        const std::size_t end = text.find('>', tag);
-        if (end == text.npos)
-            break;
-        if (text[tag + 1] == '/')
-            --depth;
-        else if (text[end - 1] != '/' && text[tag + 1] != '!' && text[tag + 1] != '?')
-            ++depth;
-    }
-    return depth > MaxNesting;
-}
 
 /// A data file, parsed in place.
 class DataFile
@@ -57,7 +41,7 @@ public:
         if (!bytes.LoadFile(engine::files::find(path), QVLib::eByteArrayFileMode::Binary, false))
             return nullptr;
         _Text = bytes.GetView();
-        if (IsNestedTooDeeply(_Text))
+        if (engine::isNestedTooDeeply(_Text))
             return nullptr;
         try
         {

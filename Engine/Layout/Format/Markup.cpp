@@ -1,5 +1,7 @@
 #include "Engine/Layout/Format/Markup.h"
 
+#include "Engine/Core/XmlNesting.h"
+
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ public:
 
     Markup read()
     {
+        if (isNestedTooDeeply(_text))
+            throw LayoutError({_file, 1}, "the elements are nested too deeply");
         rapidxml::xml_document<> document;
         try
         {

@@ -1,5 +1,6 @@
 #include "Library/QVLib/Data/DataModelHeader.h"
 
+#include "Engine/Core/XmlNesting.h"
 #include "Library/QVLib/ByteArray.h"
 
 #include <rapidxml/rapidxml.hpp>
@@ -63,6 +64,11 @@ cDataModelHeader::cDataModelHeader(const cBasicString& source, bool isFilePath, 
 
 cDataModelHeader::Models cDataModelHeader::ParseHeader(cBasicString xml, const cBasicString& schema)
 {
+    if (engine::isNestedTooDeeply(xml))
+    {
+        return {};
+    }
+
     rapidxml::xml_document<> document;
     try
     {

@@ -12,9 +12,6 @@ namespace playtest
 namespace
 {
 
-/// The seed chooses the save: a new player's, or one before any later level.
-constexpr unsigned startingPoints = 9;
-
 std::string runMonkey(shell::Arguments& arguments, const Options& options)
 {
     const int frames = shell::parseInteger(arguments.takeOption("--frames").value_or("50000"));
@@ -22,7 +19,7 @@ std::string runMonkey(shell::Arguments& arguments, const Options& options)
     const bool tells = arguments.takeFlag("--tell");
     arguments.finish();
 
-    const StagedSave save(options, options.seed % startingPoints);
+    const StagedSave save(options);
     Driver driver(save.options());
     driver.launchAndLoad();
     Monkey monkey(driver, options.seed);

@@ -20,10 +20,13 @@ constexpr int framesBetweenInspections = 20;
 constexpr int longestStillScreenSeconds = 60;
 constexpr int longestTurnSeconds = 300;
 
-/// The store and the help desk speak to the player through message boxes, which are logged under these titles.
-bool isNotice(const std::string& problem)
+/// How the logged lines begin that are no fault. The store and the help desk speak to the player through message boxes,
+/// and a lesson gives way when a tap slips in between two of its steps and opens another screen.
+constexpr std::array harmlessLines{": ", "Error: ", "Help desk: ", "Skipped the tutorial step"};
+
+bool isHarmless(const std::string& problem)
 {
-    return problem.starts_with(": ") || problem.starts_with("Help desk: ") || problem.starts_with("ERROR: ");
+    return std::ranges::any_of(harmlessLines, [&](const char* start) { return problem.starts_with(start); });
 }
 
 /// Outside a battle, something that never repeats.
@@ -73,7 +76,7 @@ void Referee::inspect()
 void Referee::expectNoProblems()
 {
     std::vector<std::string> problems = _driver.takeProblems();
-    std::erase_if(problems, isNotice);
+    std::erase_if(problems, isHarmless);
     if (!problems.empty())
         throw Failure("the game had problems:" + listOf(problems));
 }

@@ -1,6 +1,7 @@
 #include "Tools/Playtest/Stress/StagedSave.h"
 
 #include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/Data/FlowManager.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
@@ -13,18 +14,10 @@ namespace playtest
 namespace
 {
 
-int writeSave(const Options& options, unsigned level)
-{
-    Driver driver(options);
-    driver.launchAndLoad();
-    company::fill();
-    clearLevelsBefore(level);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
-    driver.expectNoProblems();
-    return EXIT_SUCCESS;
-}
-
-}
+constexpr unsigned levelCount = 9;
+constexpr unsigned lastLevelWithLessons = 3;
+/// The flow script teaches only a player who has seen the story.
+constexpr char storyTag[] = "Story";
 
 void clearLevelsBefore(unsigned level)
 {
@@ -32,6 +25,23 @@ void clearLevelsBefore(unsigned level)
         QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(cleared)->Clear();
     FindGameInfo()->SetTeamLevel(static_cast<int>(level));
 }
+
+int writeSave(const Options& options, unsigned level)
+{
+    Driver driver(options);
+    driver.launchAndLoad();
+    company::fill();
+    clearLevelsBefore(level);
+    if (level <= lastLevelWithLessons)
+        QVLib::cSingleton<cFlowManager>::Instance()->MarkTag(storyTag);
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    driver.expectNoProblems();
+    return EXIT_SUCCESS;
+}
+
+}
+
+StagedSave::StagedSave(const Options& options) : StagedSave(options, options.seed % levelCount) {}
 
 StagedSave::StagedSave(const Options& options, unsigned level) : _options(options)
 {

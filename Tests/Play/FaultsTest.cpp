@@ -1,0 +1,105 @@
+#include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/GameInfo.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Tests/Support/Program.h"
+#include "Tests/Support/ScriptedGameTest.h"
+#include "Tools/Playtest/Driver/Company.h"
+#include "Tools/Playtest/Stress/Disk.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+namespace disk = playtest::disk;
+
+void ExpectToHold(std::vector<std::string> command)
+{
+    command.insert(command.begin(), BuiltProgram("playtest"));
+    const sProgramResult result = RunProgram(command);
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+}
+
+/// Has a save with a full company, to which a change has been made that touches many pages.
+class FullDisk : public cScriptedGameTest
+{
+protected:
+    static constexpr int SAVED_COINS = 100;
+    static constexpr int UNSAVED_COINS = 7;
+
+    static auto Company()
+    {
+        return QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters(
+            [](const auto&, const auto&) { return false; });
+    }
+
+    static void SetState(int coins, bool isDead)
+    {
+        GameInfo().ModifyCoin(coins - GameInfo().GetCoin());
+        for (const auto& character : Company())
+            character->SetIsDead(isDead);
+    }
+
+    void ExpectState(int coins, bool isDead)
+    {
+        EXPECT_TRUE(disk::isSaveIntact(_Options.dataFolder));
+        EXPECT_EQ(GameInfo().GetCoin(), coins);
+        EXPECT_GT(Company().size(), 1u);
+        for (const auto& character : Company())
+            EXPECT_EQ(character->GetIsDead(), isDead);
+    }
+
+    /// The disk fills at a later byte of the save each time.
+    static void FailToSave(playtest::Driver& game)
+    {
+        playtest::company::fill();
+        SetState(SAVED_COINS, false);
+        GameSystem().Save();
+
+        SetState(UNSAVED_COINS, true);
+        for (const long room : {0, 600, 1500, 2500})
+        {
+            disk::leaveRoomFor(room);
+            GameSystem().Save();
+            EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << room;
+        }
+    }
+};
+
+}
+
+TEST(Faults, AMonkeyCannotBreakANewGame)
+{
+    ExpectToHold({"monkey", "--seed", "9", "--frames", "3000"});
+}
+
+TEST(Faults, AMonkeyCannotBreakAGameUnderWay)
+{
+    ExpectToHold({"monkey", "--seed", "5", "--frames", "3000"});
+}
+
+TEST(Faults, KillsLoseNothingThatWasCommitted)
+{
+    ExpectToHold({"crash", "--seed", "4", "--kills", "3"});
+}
+
+TEST(Faults, BattlesGiveTheirMemoryBack)
+{
+    ExpectToHold({"memory", "--battles", "2"});
+}
+
+TEST_F(FullDisk, IsLoggedAndLeavesTheLastSaveWhole)
+{
+    RunGameAndKill(FailToSave);
+    RunGame([this](playtest::Driver&) { ExpectState(SAVED_COINS, false); });
+}
+
+TEST_F(FullDisk, OnlyPutsTheChangesOffUntilThereIsRoom)
+{
+    RunGameAndKill([](playtest::Driver& game) {
+        FailToSave(game);
+        disk::makeRoom();
+        GameSystem().Save();
+    });
+    RunGame([this](playtest::Driver&) { ExpectState(UNSAVED_COINS, true); });
+}
