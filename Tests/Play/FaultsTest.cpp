@@ -5,6 +5,7 @@
 #include "Tests/Support/ScriptedGameTest.h"
 #include "Tools/Playtest/Driver/Company.h"
 #include "Tools/Playtest/Stress/Disk.h"
+#include "Tools/Playtest/Stress/Referee.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,8 @@ void ExpectToHold(std::vector<std::string> command)
     const sProgramResult result = RunProgram(command);
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
 }
+
+using Referee = cScriptedGameTest;
 
 /// Has a save with a full company, to which a change has been made that touches many pages.
 class FullDisk : public cScriptedGameTest
@@ -76,6 +79,21 @@ TEST(Faults, AMonkeyCannotBreakANewGame)
 TEST(Faults, AMonkeyCannotBreakAGameUnderWay)
 {
     ExpectToHold({"monkey", "--seed", "5", "--frames", "3000"});
+}
+
+TEST_F(Referee, ObjectsToANegativeBalanceAndToAScreenThatNeverChanges)
+{
+    auto& game = StartOnEmptyScene();
+    playtest::Referee referee(game);
+    referee.inspect();
+    game.wait(50);
+    EXPECT_NO_THROW(referee.inspect());
+    game.wait(15);
+    EXPECT_THROW(referee.inspect(), playtest::Failure);
+
+    EXPECT_NO_THROW(playtest::expectSoundRecords());
+    GameInfo().GetRow()->SetCoin(GameInfo().Encrypt(-1));
+    EXPECT_THROW(playtest::expectSoundRecords(), playtest::Failure);
 }
 
 TEST(Faults, KillsLoseNothingThatWasCommitted)

@@ -1,6 +1,7 @@
 #include "Tools/Playtest/Stress/Monkey.h"
 
 #include "Tools/Playtest/Command.h"
+#include "Tools/Playtest/Stress/Disk.h"
 #include "Tools/Playtest/Stress/Referee.h"
 #include "Tools/Playtest/Stress/StagedSave.h"
 
@@ -12,11 +13,22 @@ namespace playtest
 namespace
 {
 
+void fillDiskNowAndThen(int frame)
+{
+    constexpr int framesOfASpell = 300;
+    constexpr int spellsInACycle = 3;
+    if (frame / framesOfASpell % spellsInACycle == spellsInACycle - 1)
+        disk::leaveRoomFor(0);
+    else
+        disk::makeRoom();
+}
+
 std::string runMonkey(shell::Arguments& arguments, const Options& options)
 {
     const int frames = shell::parseInteger(arguments.takeOption("--frames").value_or("50000"));
     const std::optional<std::string> picture = arguments.takeOption("--picture");
     const bool tells = arguments.takeFlag("--tell");
+    const bool fillsDisk = arguments.takeFlag("--full-disk");
     arguments.finish();
 
     const StagedSave save(options);
@@ -28,9 +40,14 @@ std::string runMonkey(shell::Arguments& arguments, const Options& options)
     {
         while (driver.frameCount() < frames)
         {
+            if (fillsDisk)
+                fillDiskNowAndThen(driver.frameCount());
             monkey.act();
             if (tells)
                 std::cout << driver.frameCount() << ' ' << monkey.lastDeed() << std::endl;
+            // Whatever cannot be written is logged as a problem.
+            if (fillsDisk)
+                driver.takeProblems();
             referee.inspect();
         }
     }
@@ -45,7 +62,7 @@ std::string runMonkey(shell::Arguments& arguments, const Options& options)
 }
 
 const RegisteredCommand monkey("monkey",
-                               {"[--frames M] [--tell] [--picture FILE.png]",
+                               {"[--frames M] [--full-disk] [--tell] [--picture FILE.png]",
                                 "plays at random, from a point of the campaign that the seed chooses", runMonkey});
 
 }
