@@ -24,6 +24,9 @@ constexpr int mostGemsGranted = 500;
 /// How much likelier a button is to be chosen than the one drawn before it, which it may cover.
 constexpr double preferenceForTheFront = 1.25;
 
+/// Of so many taps that would abandon a battle, one is made. Otherwise hardly any battle would come to its end.
+constexpr int rarityOfRetreats = 20;
+
 constexpr std::array keystrokes{"A", "7", "\b", "\n", "%s", "'; --", "é", "漢", "ABCDEFGHIJKLMNOP"};
 
 const std::array<shell::Reply, 5> faultyReplies{{
@@ -55,6 +58,14 @@ std::vector<ControlButton*> buttonsInView()
             buttons.push_back(button);
     }
     return buttons;
+}
+
+bool wouldRetreat(Point point)
+{
+    return std::ranges::any_of(buttonsInView(), [point](const ControlButton* button) {
+        return button->selector().starts_with("OnQuit") &&
+               engine::Rect{{}, button->contentSize()}.contains(button->toLocal(point));
+    });
 }
 
 std::string kindOf(const ControlButton& button)
@@ -178,6 +189,11 @@ void Monkey::skipHours()
 void Monkey::tapAt(Point point)
 {
     _lastDeed = "tap " + describe(point);
+    if (wouldRetreat(point) && between(1, rarityOfRetreats) > 1)
+    {
+        _lastDeed += ", but thought better of it";
+        return;
+    }
     _driver.host().pointerDown(view().toFrame(point));
     _driver.step(between(0, 1));
     _driver.host().pointerUp(view().toFrame(point));
