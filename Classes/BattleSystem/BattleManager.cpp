@@ -225,6 +225,8 @@ void cBattleManager::RunClock()
 
 void cBattleManager::HandTurnToFirstCharacter()
 {
+    // The box of the last turn's target would pass for this one's.
+    _BattleSystem->GetBattleUIManager()->SetIsShowCharacterInfo(false, 0);
     if (const auto first = BattleCharacters().GetFirstBattleCharacter())
         _TurnHandler->TurnStart(first);
     else

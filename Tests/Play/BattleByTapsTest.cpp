@@ -315,6 +315,7 @@ TEST_F(BattleByTaps, TheSpeedIsKeptAndAutomaticPlayNeedsAClearedLevel)
     game.waitUntil([] { return Foe()->GetTotalDamage() > 0; }, "the hero's own attack");
     game.tap("_AIOnButton");
     PlayUntilPlayerTurn();
+    EXPECT_FALSE(screen::shows("cBattleUI > cCharacterInfoBox")) << "the computer's target is still shown";
 }
 
 TEST_F(BattleByTaps, TheTerrainAndTheGoalsLeadBackToTheSameStep)
@@ -356,8 +357,8 @@ using Duel = BattleByTaps;
 /// Gives a unit a passive effect that never fails.
 void Grant(const std::shared_ptr<cBattleCharacter>& unit, unsigned effectDataID, float power = 0)
 {
-    const auto effect = std::make_shared<cSkillEffect>(effectDataID, 1, eSkillTargetType::Self, 1, 0, power, 0, 0, -1, 0,
-                                                       unit->GetParty());
+    const auto effect = std::make_shared<cSkillEffect>(effectDataID, 1, eSkillTargetType::Self, 1, 0, power, 0, 0, -1,
+                                                       0, unit->GetParty());
     Duel::Battle().GetBattleStatusManager()->AddStatusCaster(effect, unit, true, false);
     Duel::Battle().GetBattleStatusManager()->CastImmediateStatus(unit, unit);
 }
@@ -421,7 +422,8 @@ const sOutcome OUTCOMES[] = {
      IsUnhurt, "_SkillButton3"},
     {"partial block", [] { Grant(Duel::Foe(), PARTIAL_BLOCK, 0.5f); },
      [](const sResult& result) { return result.FoeLoss == result.Predicted; }},
-    {"reflection", [] { Grant(Duel::Foe(), REFLECT, 0.3f); }, [](const sResult& result) { return result.HeroGain < 0; }},
+    {"reflection", [] { Grant(Duel::Foe(), REFLECT, 0.3f); },
+     [](const sResult& result) { return result.HeroGain < 0; }},
     {"absorption", [] { Grant(Duel::Hero(), ABSORB_HP, 0.5f); }, HasHeroGained},
     {"guts",
      [] {
