@@ -141,9 +141,9 @@ int cBattleScript::PlayShakeAnimation(cScriptCall& call)
 {
     const auto [callback, tag, isLooping] = call.Arguments<sScriptFunction, Text, bool>();
     const Figure figure = RequireFigure(call, Battle(), tag, ACTOR);
-    figure->PlayShake(isLooping, false, "");
     if (isLooping)
     {
+        figure->PlayShake(true, false, "");
         callback();
         return 0;
     }
@@ -151,6 +151,7 @@ int cBattleScript::PlayShakeAnimation(cScriptCall& call)
         shaken.PlayIdle(false);
         onEnded();
     }));
+    figure->PlayShake(false, false, "");
     return 0;
 }
 

@@ -13,5 +13,6 @@ void cBattleSetupCharacterBox::Bind(cLayoutBinder& layout)
     layout.Member("_IconSlot", _IconSlot);
     layout.Member("_NameLabel", _NameLabel);
     layout.Member("_ClassNameLabel", _ClassNameLabel);
+    layout.Member("_ClassIconSlot", _ClassIconSlot);
     layout.Member("_DisableMask", _DisableMask);
 }

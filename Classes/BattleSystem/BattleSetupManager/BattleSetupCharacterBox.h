@@ -22,6 +22,7 @@ private:
     std::shared_ptr<engine::Layer> _IconSlot;
     std::shared_ptr<engine::Label> _NameLabel;
     std::shared_ptr<engine::Label> _ClassNameLabel;
+    std::shared_ptr<engine::Layer> _ClassIconSlot;
     std::shared_ptr<engine::ColorLayer> _DisableMask;
 };
 

@@ -112,8 +112,11 @@ void cBattleSetupUI::visit(engine::Canvas& canvas)
 
 void cBattleSetupUI::Bind(cLayoutBinder& layout)
 {
+    layout.Member("_CloseButton", _CloseButton);
+    layout.Member("_StartButton", _StartButton);
     layout.Member("_MapScrollView", _MapScrollView);
     layout.Member("_CharacterScrollView", _CharacterScrollView);
+    layout.Members("_ClassIconSlot%d", _ClassIconSlots, 1);
     layout.Members("_ClassRemainLabel%d", _ClassRemainLabels, 1);
     layout.Members("_ClassMaxLabel%d", _ClassMaxLabels, 1);
     layout.Member("_MiniMap", _MiniMap);

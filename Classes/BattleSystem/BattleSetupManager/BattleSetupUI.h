@@ -90,8 +90,11 @@ private:
     cBattleSetupManager* _Manager = nullptr;
     cBattleSystem* _BattleSystem = nullptr;
 
+    std::shared_ptr<engine::ControlButton> _CloseButton;
+    std::shared_ptr<engine::ControlButton> _StartButton;
     std::shared_ptr<engine::ScrollView> _MapScrollView;
     std::shared_ptr<cItemScrollView> _CharacterScrollView;
+    std::array<std::shared_ptr<engine::Layer>, COUNTED_CLASSES.size()> _ClassIconSlots;
     std::array<std::shared_ptr<engine::Label>, COUNTED_CLASSES.size()> _ClassRemainLabels;
     std::array<std::shared_ptr<engine::Label>, COUNTED_CLASSES.size()> _ClassMaxLabels;
     std::shared_ptr<cBattleSetupMiniMap> _MiniMap;
