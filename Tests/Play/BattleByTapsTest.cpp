@@ -95,6 +95,7 @@ protected:
             if (!map->GetBattleGrid(enemy->GetPosition())->IsTargetable())
                 continue;
             TapUnit(enemy);
+            EXPECT_GT(std::stoi(Text("_PowerLabel")), 0);
             return Game().tap("Confirm");
         }
         const auto stop = FindStopNear(enemies.front()->GetPosition());
@@ -146,6 +147,14 @@ TEST_F(BattleByTaps, TheFirstChapterIsWonFromItsBriefingToItsRewards)
     // So that the outcome does not hang on the chapter's balance.
     Hero()->AppendStrRate(9);
     Hero()->AppendDefRate(9);
+
+    PlayUntilPlayerTurn();
+    const sCell start = Hero()->GetPosition();
+    const sCell detour = FindStopNear(start).value();
+    game.tapCell(detour.x, detour.y);
+    game.tap("cBattleUI > Back");
+    game.wait(1);
+    EXPECT_EQ(Hero()->GetPosition(), start);
 
     const auto checkers = Battle().GetBattleCheckerManager();
     const auto isPlayersMove = [&] { return game.frameCount() % 10 == 0 && screen::shows("_TurnOverButton"); };

@@ -1,6 +1,10 @@
+#include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
+#include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
 #include "Classes/Data/GameInfo.h"
+#include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
+#include "Classes/Data/Weapon.h"
 #include "Tests/Support/BattleTest.h"
 #include "Tools/Playtest/Driver/Company.h"
 
@@ -89,6 +93,46 @@ TEST_F(BattleReport, TheEndingFollowsEveryWinOfTheLastLevel)
     EXPECT_THAT(ReadReport(), ElementsAre("cWinUI", "cLevelUpUI", "cLevelRewardUI", "cGameOverUI"));
     Win(last);
     EXPECT_THAT(ReadReport(), ElementsAre("cWinUI", "cGameOverUI"));
+}
+
+TEST_F(BattleReport, AnAwardWithoutAPictureIsStillNamed)
+{
+    constexpr auto GRADE_WITHOUT_BACKGROUND = static_cast<eWeaponType>(3);
+    auto& game = StartGame();
+    Win(LEVEL_ID);
+    const unsigned sword = Hero()->GetWeapon()->GetWeaponData()->GetWeaponDataID();
+    *std::const_pointer_cast<sLevelAwardInfo>(Battle().GetBattleRewardManager()->GetAward()) = {
+        eLevelAwardType::Weapon, sword, GRADE_WITHOUT_BACKGROUND};
+
+    game.waitFor("cWinUI").removeFromParent(/*cleanUp=*/false);
+    Battle().GetBattleReportUIManager()->Activate();
+    EXPECT_EQ(Text("_ItemRewardLabel"), cLanguageManager::Instance()->GetWeaponName(sword));
+}
+
+TEST_F(BattleReport, AnEndThatIsNoWinIsADefeat)
+{
+    auto& game = StartGame();
+    EnterBattle(WALKOVER);
+    PlayUntilPlayerTurn();
+    Battle().GetBattleReportUIManager()->Activate();
+    game.tap("cLoseUI > OnBackButtonClicked");
+    WaitForMainMenu();
+    EXPECT_EQ(FindGameInfo()->GetTeamLevel(), 1);
+}
+
+TEST_F(Briefing, AUnitWithoutAWeaponHasAnEmptySlot)
+{
+    auto& game = StartGame();
+    EnterBattle("level:OnSetup(function() level:Enemy { class = Class.Brute, slot = 1, tag = 'Foe' } end)",
+                /*skipInfo=*/false);
+    Unit("Foe")->DestroyWeapon();
+
+    game.tap("_CompanionListButton");
+    game.tap("_EnemyListButton");
+    EXPECT_EQ(Text("_TypeNameLabel"), "Brute");
+    EXPECT_TRUE(screen::shows("_WeaponInfoSlot > --"));
+    game.tap("_WeaponInfoSlot");
+    EXPECT_FALSE(screen::shows("cWeaponInfoBox"));
 }
 
 TEST_F(Briefing, ItsPagesDescribeTheBattleAndBackLeavesWithoutStartingIt)

@@ -11,10 +11,15 @@
 std::shared_ptr<cBattleInfoMapUI> cBattleInfoMapUI::Create(std::shared_ptr<cBattleMiniMap> miniMap,
                                                            cBattleSystem* battle)
 {
-    auto page = LoadFor(&cBattleInfoMapUI::_BattleSystem, battle);
-    if (page)
-        page->_MiniMap = std::move(miniMap);
-    return page;
+    auto page = Load();
+    return page && page->init(std::move(miniMap), battle) ? page : nullptr;
+}
+
+bool cBattleInfoMapUI::init(std::shared_ptr<cBattleMiniMap> miniMap, cBattleSystem* battle)
+{
+    _MiniMap = std::move(miniMap);
+    _BattleSystem = battle;
+    return true;
 }
 
 void cBattleInfoMapUI::onEnter()

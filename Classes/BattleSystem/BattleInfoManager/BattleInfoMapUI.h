@@ -17,6 +17,7 @@ public:
     void onEnter() override;
 
 private:
+    bool init(std::shared_ptr<cBattleMiniMap> miniMap, cBattleSystem* battle);
     void Bind(cLayoutBinder& layout) override;
 
     void TakeMiniMap();

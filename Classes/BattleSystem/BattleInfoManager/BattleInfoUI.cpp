@@ -9,6 +9,8 @@
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
+using ePage = cBattleInfoManager::eBattleInfoUIState;
+
 std::shared_ptr<cBattleInfoUI> cBattleInfoUI::Create(cBattleInfoManager* manager)
 {
     return LoadFor(&cBattleInfoUI::_Manager, manager);
@@ -42,18 +44,27 @@ void cBattleInfoUI::Bind(cLayoutBinder& layout)
     layout.Member("_RequirementHighlight", _RequirementHighlight);
     layout.Member("_CompanionListHighlight", _CompanionListHighlight);
     layout.Member("_EnemyListHighlight", _EnemyListHighlight);
+    layout.Member("_MapButton", _MapButton);
+    layout.Member("_RequirementButton", _RequirementButton);
+    layout.Member("_CompanionListButton", _CompanionListButton);
+    layout.Member("_EnemyListButton", _EnemyListButton);
+    layout.Member("_BackButton", _BackButton);
+    layout.Member("_QuestButton", _QuestButton);
+    layout.Member("_VIPButton", _VIPButton);
+    layout.Member("_IAPButton", _IAPButton);
+    layout.Member("_HelpButton", _HelpButton);
+    layout.Member("_SettingButton", _SettingButton);
     layout.Member("_SetupButton", _SetupButton);
     layout.Member("_StartButton", _StartButton);
     layout.Member("_QuitBattleButton", _QuitBattleButton);
     layout.Member("_TitleLabel", _TitleLabel);
     layout.Member("_LevelLabel", _LevelLabel);
 
-    using ePage = cBattleInfoManager::eBattleInfoUIState;
-    layout.Button("OnMapButtonClicked", [this] { _Manager->ChangeState(ePage::Map); });
-    layout.Button("OnRequirementButtonClicked", [this] { _Manager->ChangeState(ePage::Requirement); });
-    layout.Button("OnCompanionListButtonClicked", [this] { _Manager->ChangeState(ePage::CompanionList); });
-    layout.Button("OnEnemyListButtonClicked", [this] { _Manager->ChangeState(ePage::EnemyList); });
-    layout.Button("OnStartButtonClicked", [this] { _Manager->BattleStart(); });
+    layout.Button("OnMapButtonClicked", this, &cBattleInfoUI::OnMapButtonClicked);
+    layout.Button("OnRequirementButtonClicked", this, &cBattleInfoUI::OnRequirementButtonClicked);
+    layout.Button("OnCompanionListButtonClicked", this, &cBattleInfoUI::OnCompanionListButtonClicked);
+    layout.Button("OnEnemyListButtonClicked", this, &cBattleInfoUI::OnEnemyListButtonClicked);
+    layout.Button("OnStartButtonClicked", this, &cBattleInfoUI::OnStartButtonClicked);
     layout.Button("OnBackButtonClicked", this, &cBattleInfoUI::OnBackButtonClicked);
     layout.Button("OnSetupButtonClicked", this, &cBattleInfoUI::OnSetupButtonClicked);
     layout.Button("OnQuitButtonClicked", this, &cBattleInfoUI::OnQuitButtonClicked);
@@ -69,6 +80,31 @@ void cBattleInfoUI::RefreshGameInfo()
 {
     _LevelLabel->setText(NumberText(FindGameInfo()->GetTeamLevel()));
     _TitleLabel->setText(NumberText(_Manager->GetBattleSystem()->GetLevelID()));
+}
+
+void cBattleInfoUI::OnMapButtonClicked()
+{
+    _Manager->ChangeState(ePage::Map);
+}
+
+void cBattleInfoUI::OnRequirementButtonClicked()
+{
+    _Manager->ChangeState(ePage::Requirement);
+}
+
+void cBattleInfoUI::OnCompanionListButtonClicked()
+{
+    _Manager->ChangeState(ePage::CompanionList);
+}
+
+void cBattleInfoUI::OnEnemyListButtonClicked()
+{
+    _Manager->ChangeState(ePage::EnemyList);
+}
+
+void cBattleInfoUI::OnStartButtonClicked()
+{
+    _Manager->BattleStart();
 }
 
 void cBattleInfoUI::OnBackButtonClicked()

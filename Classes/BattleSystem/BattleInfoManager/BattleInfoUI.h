@@ -30,6 +30,11 @@ private:
     void Highlight(const std::shared_ptr<engine::Node>& chosen);
     void RefreshGameInfo();
 
+    void OnMapButtonClicked();
+    void OnRequirementButtonClicked();
+    void OnCompanionListButtonClicked();
+    void OnEnemyListButtonClicked();
+    void OnStartButtonClicked();
     void OnBackButtonClicked();
     void OnSetupButtonClicked();
     void OnQuitButtonClicked();
@@ -41,6 +46,16 @@ private:
     std::shared_ptr<engine::Node> _RequirementHighlight;
     std::shared_ptr<engine::Node> _CompanionListHighlight;
     std::shared_ptr<engine::Node> _EnemyListHighlight;
+    std::shared_ptr<engine::ControlButton> _MapButton;
+    std::shared_ptr<engine::ControlButton> _RequirementButton;
+    std::shared_ptr<engine::ControlButton> _CompanionListButton;
+    std::shared_ptr<engine::ControlButton> _EnemyListButton;
+    std::shared_ptr<engine::ControlButton> _BackButton;
+    std::shared_ptr<engine::ControlButton> _QuestButton;
+    std::shared_ptr<engine::ControlButton> _VIPButton;
+    std::shared_ptr<engine::ControlButton> _IAPButton;
+    std::shared_ptr<engine::ControlButton> _HelpButton;
+    std::shared_ptr<engine::ControlButton> _SettingButton;
     std::shared_ptr<engine::ControlButton> _SetupButton;
     std::shared_ptr<engine::ControlButton> _StartButton;
     std::shared_ptr<engine::ControlButton> _QuitBattleButton;

@@ -41,22 +41,17 @@ void cBattleReportUIManager::ChangeState(eBattleReportUIState state)
     switch (state)
     {
     case eBattleReportUIState::Win:
-        return ShowScreen(_WinUI);
+        return EnterWinState();
     case eBattleReportUIState::LevelUp:
-        _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _BattleSystem->GetLevelID() + 1));
-        return ShowScreen(_LevelUpUI);
+        return EnterLevelUpState();
     case eBattleReportUIState::LevelReward:
-        ListRewards();
-        return ShowScreen(_LevelRewardUI);
+        return EnterLevelRewardState();
     case eBattleReportUIState::QuestReward:
-        return ShowScreen(_QuestRewardUI);
+        return EnterQuestRewardState();
     case eBattleReportUIState::Lose:
-        return ShowScreen(_LoseUI);
+        return EnterLoseState();
     case eBattleReportUIState::GameOver:
-        if (!_GameOverUI)
-            _GameOverUI = cGameOverUI::Create(this);
-        // An ending that cannot be shown must not cost the player the victory.
-        return _GameOverUI ? ShowScreen(_GameOverUI) : OnGameOverUIDisappeared();
+        return EnterGameOverState();
     case eBattleReportUIState::None:
         return;
     }
@@ -101,6 +96,43 @@ void cBattleReportUIManager::OnGameOverUIDisappeared()
 void cBattleReportUIManager::OnBack(bool isWin)
 {
     _BattleSystem->Exit(isWin, true);
+}
+
+void cBattleReportUIManager::EnterWinState()
+{
+    ShowScreen(_WinUI);
+}
+
+void cBattleReportUIManager::EnterLevelUpState()
+{
+    ShowScreen(_LevelUpUI);
+    _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _BattleSystem->GetLevelID() + 1));
+}
+
+void cBattleReportUIManager::EnterLevelRewardState()
+{
+    ShowScreen(_LevelRewardUI);
+    ListRewards();
+}
+
+void cBattleReportUIManager::EnterQuestRewardState()
+{
+    ShowScreen(_QuestRewardUI);
+}
+
+void cBattleReportUIManager::EnterLoseState()
+{
+    ShowScreen(_LoseUI);
+}
+
+void cBattleReportUIManager::EnterGameOverState()
+{
+    if (!_GameOverUI)
+        _GameOverUI = cGameOverUI::Create(this);
+    // An ending that cannot be shown must not cost the player the victory.
+    if (!_GameOverUI)
+        return OnGameOverUIDisappeared();
+    ShowScreen(_GameOverUI);
 }
 
 bool cBattleReportUIManager::IsLastLevel() const

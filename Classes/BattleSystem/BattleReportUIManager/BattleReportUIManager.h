@@ -45,6 +45,13 @@ public:
     cBattleSystem* GetBattleSystem() const { return _BattleSystem; }
 
 private:
+    void EnterWinState();
+    void EnterLevelUpState();
+    void EnterLevelRewardState();
+    void EnterQuestRewardState();
+    void EnterLoseState();
+    void EnterGameOverState();
+
     bool IsLastLevel() const;
     void ShowScreen(const std::shared_ptr<engine::Node>& screen) const;
     void ListRewards() const;

@@ -4,5 +4,10 @@
 
 void cGameOverUI::OnLoaded()
 {
-    CloseAfterTimeline("Default", [this] { _Manager->OnGameOverUIDisappeared(); });
+    CloseAfterTimeline("Default", [this] { OnAnimationEnded(); });
+}
+
+void cGameOverUI::OnAnimationEnded()
+{
+    _Manager->OnGameOverUIDisappeared();
 }

@@ -11,6 +11,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void OnAnimationEnded();
 };
 
 using cGameOverUILoader = cLayoutLoader<cGameOverUI>;
