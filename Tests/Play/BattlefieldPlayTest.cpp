@@ -52,10 +52,10 @@ protected:
 
     static std::string DescribeProgress()
     {
-        return testing::PrintToString(std::tuple(
-            FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
-            QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
-            QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
+        return testing::PrintToString(
+            std::tuple(FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
+                       QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
+                       QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
     }
 
     cTemporaryFolder _Overlay;
