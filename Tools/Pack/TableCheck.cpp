@@ -159,6 +159,7 @@ void cTableChecker::CheckActiveSkill(const sRow& row)
     RequireRange(row, "HitType", eActiveSkillHitType::Physical, eActiveSkillHitType::Life);
     RequireRange(row, "TargetType", eSkillTargetType::Own, eSkillTargetType::Self);
     RequireText(row, "ActiveSkillDataID", "SKILL_NAME_");
+    RequireFile(row, "HitEffectSoundPath");
     RequireFile(row, "HitEffectPath");
 }
 
@@ -207,6 +208,8 @@ void cTableChecker::CheckLevel(const sRow& row)
         RequireGrade(row, "WeaponType" + number);
     }
     RequireText(row, "LevelID", "LEVEL_DESC_");
+    for (const char* column : {"MapFile", "ScriptFile", "BackgroundPath"})
+        RequireFile(row, column);
 }
 
 void cTableChecker::CheckBattleReward(const sRow& row)
