@@ -24,7 +24,7 @@ protected:
         layout.Member("_OKButton", _OKButton);
         layout.Button("OnOKButtonClicked", [this, onDisappeared] {
             this->Close();
-            (_Manager->*onDisappeared)();
+            std::invoke(onDisappeared, _Manager);
         });
     }
 
