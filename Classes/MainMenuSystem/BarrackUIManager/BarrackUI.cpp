@@ -12,6 +12,12 @@ void cBarrackUI::onEnter()
 void cBarrackUI::Bind(cLayoutBinder& layout)
 {
     layout.Member("_ContainerLayer", _ContainerLayer);
+    layout.Member("_CloseButton", _CloseButton);
+    layout.Member("_CharacterListButton", _CharacterListButton);
+    layout.Member("_BagButton", _BagButton);
+    layout.Member("_TavernButton", _TavernButton);
+    layout.Member("_ShopButton", _ShopButton);
+    layout.Member("_MysteryButton", _MysteryButton);
     layout.Member("_CharacterListSprite", _CharacterListSprite);
     layout.Member("_BagSprite", _BagSprite);
     layout.Member("_TavernSprite", _TavernSprite);

@@ -32,6 +32,12 @@ private:
     cBarrackUIManager* _Manager = nullptr;
     std::function<void()> _Continuation;
     std::shared_ptr<engine::Layer> _ContainerLayer;
+    std::shared_ptr<engine::ControlButton> _CloseButton;
+    std::shared_ptr<engine::ControlButton> _CharacterListButton;
+    std::shared_ptr<engine::ControlButton> _BagButton;
+    std::shared_ptr<engine::ControlButton> _TavernButton;
+    std::shared_ptr<engine::ControlButton> _ShopButton;
+    std::shared_ptr<engine::ControlButton> _MysteryButton;
     std::shared_ptr<engine::Node> _CharacterListSprite;
     std::shared_ptr<engine::Node> _BagSprite;
     std::shared_ptr<engine::Node> _TavernSprite;

@@ -7,15 +7,22 @@ std::shared_ptr<cCureDialogBox> cCureDialogBox::Create(const std::string& messag
                                                        std::function<void()> payMoney, std::function<void()> payCoin)
 {
     auto dialog = Load();
-    if (!dialog)
-        return nullptr;
-    dialog->_Label->setText(message);
-    dialog->_MoneyButton->setTitle(NumberText(moneyPrice));
-    dialog->_CoinButton->setTitle(NumberText(coinPrice));
-    dialog->_CoinButton->setEnabled(PlayerInfo().GetCoin() >= coinPrice);
-    dialog->_PayMoney = std::move(payMoney);
-    dialog->_PayCoin = std::move(payCoin);
+    if (dialog)
+        dialog->init(message, moneyPrice, coinPrice, std::move(payMoney), std::move(payCoin));
     return dialog;
+}
+
+bool cCureDialogBox::init(const std::string& message, int moneyPrice, int coinPrice, std::function<void()> payMoney,
+                          std::function<void()> payCoin)
+{
+    _Label->setText(message);
+    _MoneyButton->setTitle(NumberText(moneyPrice));
+    _CoinButton->setVisible(true);
+    _CoinButton->setTitle(NumberText(coinPrice));
+    _CoinButton->setEnabled(PlayerInfo().GetCoin() >= coinPrice);
+    _PayMoney = std::move(payMoney);
+    _PayCoin = std::move(payCoin);
+    return true;
 }
 
 void cCureDialogBox::Bind(cLayoutBinder& layout)

@@ -11,6 +11,9 @@ public:
     /// A payment is a function that takes the price; the dialog closes after either.
     static std::shared_ptr<cCureDialogBox> Create(const std::string& message, int moneyPrice, int coinPrice,
                                                   std::function<void()> payMoney, std::function<void()> payCoin);
+    /// Whether the coins suffice is worked out once, here.
+    bool init(const std::string& message, int moneyPrice, int coinPrice, std::function<void()> payMoney,
+              std::function<void()> payCoin);
 
 private:
     void Bind(cLayoutBinder& layout) override;
