@@ -4,10 +4,9 @@
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Network/JsonObject.h"
-#include "Classes/GameSystem/Network/MD5.h"
 #include "Classes/GameSystem/Network/NetworkManager.h"
 #include "Classes/GameSystem/Network/ServerAddress.h"
-#include "Generated/Settings.h"
+#include "Classes/GameSystem/Network/ServerReplies.h"
 #include "Library/QVLib/Format.h"
 #include "Library/QVLib/Random.h"
 
@@ -32,7 +31,7 @@ void Post(const cBasicString& url, const cBasicString& body, const ReplyHandler&
     {
         completion = [onReply](bool succeeded, const QVLib::cByteArray& text) {
             const cJsonObject reply(text.GetView());
-            onReply(succeeded && reply.GetInt("error") == 0 ? &reply : nullptr);
+            onReply(IsServedReply(succeeded, reply) ? &reply : nullptr);
         };
     }
     cSingleton<cNetworkManager>::Instance()->HTTPRequest(url, body, eHTTPRequestMethod::Post, completion);
@@ -57,17 +56,12 @@ void GrantRewards(int system, int invite)
 
 void HandleCheckInfoReply(const cJsonObject& reply, const cBasicString& salt)
 {
-    const auto checksum = reply.GetString("info");
-    const auto system = reply.GetInt("system");
-    const auto invite = reply.GetInt("invite");
-    const auto wantsLog = reply.GetBool("log");
-    if (!checksum || !system || !invite || !wantsLog)
+    const auto gifts = ReadCheckInfoReply(reply, salt);
+    if (!gifts)
         return;
-
-    if (*wantsLog)
+    if (gifts->WantsLog)
         PushCommand<cSendLogCommand>();
-    const bool isGenuine = *checksum == cCheckInfoCommand::Checksum(salt, *system, *invite);
-    GrantRewards(isGenuine ? *system : 0, isGenuine ? *invite : 0);
+    GrantRewards(gifts->SystemGift, gifts->InviteReward);
 }
 
 cBasicString ListPurchases(const cPurchaseLogManager& ledgers)
@@ -103,7 +97,7 @@ cBasicString cCheckInfoCommand::GenerateSalt()
 
 cBasicString cCheckInfoCommand::Checksum(const cBasicString& salt, int system, int invite)
 {
-    return MD5Digest(MakeFormatString("%s%s%08d%08d", Settings::ChecksumWord, salt, system, invite));
+    return CheckInfoChecksum(salt, system, invite);
 }
 
 void cCheckInfoCommand::SendRequest()
@@ -119,7 +113,7 @@ void cCheckInfoCommand::SendRequest()
 void cInviteCodeCommand::SendRequest()
 {
     Post(INVITE_CODE_URL, "", [](const cJsonObject* reply) {
-        if (const auto code = reply ? reply->GetString("code") : std::nullopt)
+        if (const auto code = reply ? ReadInviteCodeReply(*reply) : std::nullopt)
         {
             GameInfo()->SetInviteCode(*code);
             cSingleton<cGameInfoManager>::Instance()->Save();
@@ -130,7 +124,7 @@ void cInviteCodeCommand::SendRequest()
 void cRequestServerTimeCommand::SendRequest() const
 {
     Post(REQUEST_TIME_URL, "", [callback = _Callback](const cJsonObject* reply) {
-        const auto time = reply ? reply->GetInt("time") : std::nullopt;
+        const auto time = reply ? ReadServerTimeReply(*reply) : std::nullopt;
         if (callback)
             callback(time.value_or(0), time.has_value());
     });

@@ -1,10 +1,12 @@
-// `fuzz TARGET [libFuzzer's options]` runs one target, from its seeds, and keeps what it learns in corpus/TARGET beside
-// the program.
+// `fuzz TARGET [libFuzzer's options] [FOLDER... | FINDING]` runs one target, by default from its seeds, keeping what it
+// learns in corpus/TARGET beside the program.
 
 #include "Engine/Core/Log.h"
 #include "Tools/Fuzz/Targets.h"
 
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -21,12 +23,22 @@ fuzz::Target chosenTarget = nullptr;
     std::exit(EXIT_FAILURE);
 }
 
-/// Without the target's name, and with its folders unless a finding is to be replayed.
+/// libFuzzer ignores options that begin with two dashes, and hands them on to the processes that it starts for -jobs.
+constexpr std::string_view targetOption = "--target=";
+
+/// The target named by the first word, which is either the bare name or the option that stands in for it.
+std::string toTargetName(std::string_view word)
+{
+    return std::string(word.starts_with(targetOption) ? word.substr(targetOption.size()) : word);
+}
+
+/// With the target's name as an option that libFuzzer passes over, and with the target's folders unless a finding is to
+/// be replayed or the folders are given.
 std::vector<std::string> toFuzzerArguments(std::vector<std::string> words)
 {
-    const std::string name = words[1];
-    words.erase(words.begin() + 1);
-    if (words.size() > 1 && !words.back().starts_with('-'))
+    const std::string name = toTargetName(words[1]);
+    words[1] = std::string(targetOption) + name;
+    if (words.size() > 2 && !words.back().starts_with('-'))
         return words;
 
     const auto corpus = std::filesystem::canonical("/proc/self/exe").parent_path() / "corpus" / name;
@@ -40,9 +52,10 @@ std::vector<std::string> toFuzzerArguments(std::vector<std::string> words)
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** words)
 {
-    if (*count < 2 || !fuzz::targets().contains((*words)[1]))
+    const std::string name = *count < 2 ? "" : toTargetName((*words)[1]);
+    if (!fuzz::targets().contains(name))
         exitWithUsage();
-    chosenTarget = fuzz::targets().at((*words)[1]);
+    chosenTarget = fuzz::targets().at(name);
     engine::setLogSink([](engine::LogLevel, std::string_view) {});
 
     static std::vector<std::string> arguments = toFuzzerArguments({*words, *words + *count});

@@ -1,6 +1,7 @@
 #include "Tools/Fuzz/Targets.h"
 
 #include "Classes/GameSystem/Network/JsonObject.h"
+#include "Classes/GameSystem/Network/ServerReplies.h"
 #include "Classes/GameSystem/Store/StoreProduct.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Layout/Format/LayoutParser.h"
@@ -121,20 +122,19 @@ bool readAnimation(std::string_view bytes)
     return figure != nullptr;
 }
 
-/// The web server's replies and the store's details of a product are all JSON objects.
+/// The web server's replies and the store's details of a product are all JSON objects. Each reply is read as the
+/// command that asked for it reads it.
 bool readReply(std::string_view bytes)
 {
     const cJsonObject reply(bytes);
-    for (const char* member : {"time", "code", "info", "system", "invite", "log"})
-    {
-        reply.GetInt(member);
-        reply.GetBool(member);
-        reply.GetString(member);
-    }
+    const bool isServed = IsServedReply(/*succeeded=*/true, reply);
+    const bool grants = ReadCheckInfoReply(reply, "salt~=&0").has_value();
+    const bool givesCode = ReadInviteCodeReply(reply).has_value();
+    const bool tellsTime = ReadServerTimeReply(reply).has_value();
 
     cGPStoreProduct product("pack", 1);
     product.Update(std::string(bytes));
-    return reply.GetInt("error") == 0 || product.HasDisplayFields();
+    return (isServed && (grants || givesCode || tellsTime)) || product.HasDisplayFields();
 }
 
 }

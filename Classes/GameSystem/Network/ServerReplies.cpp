@@ -1,0 +1,40 @@
+#include "Classes/GameSystem/Network/ServerReplies.h"
+
+#include "Classes/GameSystem/Network/JsonObject.h"
+#include "Classes/GameSystem/Network/MD5.h"
+#include "Generated/Settings.h"
+#include "Library/QVLib/Format.h"
+
+bool IsServedReply(bool succeeded, const cJsonObject& reply)
+{
+    return succeeded && reply.GetInt("error") == 0;
+}
+
+QVLib::cBasicString CheckInfoChecksum(const QVLib::cBasicString& salt, int system, int invite)
+{
+    return MD5Digest(QVLib::MakeFormatString("%s%s%08d%08d", Settings::ChecksumWord, salt, system, invite));
+}
+
+std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, const QVLib::cBasicString& salt)
+{
+    const auto checksum = reply.GetString("info");
+    const auto system = reply.GetInt("system");
+    const auto invite = reply.GetInt("invite");
+    const auto wantsLog = reply.GetBool("log");
+    if (!checksum || !system || !invite || !wantsLog)
+        return std::nullopt;
+
+    if (*checksum != CheckInfoChecksum(salt, *system, *invite))
+        return sCheckInfoReply{.WantsLog = *wantsLog};
+    return sCheckInfoReply{.SystemGift = *system, .InviteReward = *invite, .WantsLog = *wantsLog};
+}
+
+std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
+{
+    return reply.GetString("code");
+}
+
+std::optional<int> ReadServerTimeReply(const cJsonObject& reply)
+{
+    return reply.GetInt("time");
+}
