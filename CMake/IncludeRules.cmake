@@ -14,8 +14,13 @@ set(floors
     "Tools"
     "Tests")
 
-# The root object and the command queue serve the whole game, so its .cpp files, though never its headers, may call them.
-set(game_services "^Classes/(GameSystem|Command)/")
+# The root object, its services and the command queue serve the whole game, so its .cpp files, though never its
+# headers, may call them. The rest of the top floor (its states, loading, the store's own parts) stays above.
+set(service_headers
+    GameSystem ApplicationDelegate Flow/FlowControlSystem Sound/SoundManager Platform/Platform Platform/Analyzer
+    Store/Store IAPUIManager/IAPUIManager Network/[A-Za-z0-9]+)
+list(JOIN service_headers "|" services)
+set(game_services "^Classes/(GameSystem/(${services})\\.h|Command/)")
 
 # The description of a battle's goal may name a unit, and the widgets show units, some on the battle's clock.
 set(unit_showing_files "^Classes/(Data/BattleRewardData|Misc/.*)\\.cpp$")

@@ -12,7 +12,6 @@
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
-#include "Classes/GameSystem/Sound/SoundManager.h"
 
 cBattleCharacterManager& BattleCharacters()
 {
@@ -37,11 +36,6 @@ cWeaponManager& Weapons()
 cStatisticManager& Statistics()
 {
     return *QVLib::cSingleton<cStatisticManager>::Instance();
-}
-
-cSoundManager& Sounds()
-{
-    return *QVLib::cSingleton<cSoundManager>::Instance();
 }
 
 QVLib::cBasicString GetText(const QVLib::cBasicString& key)

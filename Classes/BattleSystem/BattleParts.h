@@ -13,7 +13,6 @@ class cBattleSystem;
 class cEquationCenter;
 class cGameInfo;
 class cSkillManager;
-class cSoundManager;
 class cStatisticManager;
 class cWeaponManager;
 
@@ -24,7 +23,6 @@ const cEquationCenter& Equations();
 cSkillManager& Skills();
 cWeaponManager& Weapons();
 cStatisticManager& Statistics();
-cSoundManager& Sounds();
 QVLib::cBasicString GetText(const QVLib::cBasicString& key);
 /// Empty while no save is open.
 std::shared_ptr<cGameInfo> FindGameInfo();

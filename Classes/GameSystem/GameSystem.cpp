@@ -25,7 +25,7 @@ namespace
 
 void PurgeCaches()
 {
-    QVLib::cSingleton<cSoundManager>::Instance()->UnloadAllSFX();
+    Sounds().UnloadAllSFX();
     QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
     engine::director().purgeCaches();
 }

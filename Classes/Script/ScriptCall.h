@@ -36,7 +36,7 @@ public:
     std::tuple<Kinds...> Arguments()
     {
         std::tuple<Kinds...> values;
-        std::apply([this](auto&... value) { ReadNext(value...); }, values);
+        std::apply([this](auto&... value) { this->ReadNext(value...); }, values);
         ExpectNoMore();
         return values;
     }

@@ -26,11 +26,6 @@ std::int64_t seconds()
     return std::chrono::duration_cast<std::chrono::seconds>(now()).count();
 }
 
-std::int64_t milliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(now()).count();
-}
-
 void setSource(std::function<std::chrono::microseconds()> source)
 {
     immortal<TimeSource>().read = std::move(source);

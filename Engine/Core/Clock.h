@@ -10,7 +10,6 @@ namespace engine::clock
 
 std::chrono::microseconds now();
 std::int64_t seconds();
-std::int64_t milliseconds();
 
 /// Lets tests and tools tell the time; an empty source is the system's clock.
 void setSource(std::function<std::chrono::microseconds()> source);

@@ -260,12 +260,6 @@ void Node::scheduleUpdate()
         startUpdates();
 }
 
-void Node::unscheduleUpdate()
-{
-    _wantsUpdates = false;
-    scheduler()->unscheduleUpdate(this);
-}
-
 // The scheduler is told only while the node is in the scene, so that it never keeps an unused node alive.
 void Node::startUpdates()
 {

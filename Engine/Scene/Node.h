@@ -111,7 +111,6 @@ public:
     void setScheduler(Scheduler* scheduler);
     /// Has update() called every frame while the node is in the running scene.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float seconds);
 
     /// Draws the subtree. The canvas is in the parent's space before and after.

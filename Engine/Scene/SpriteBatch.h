@@ -10,9 +10,6 @@ namespace engine
 class SpriteBatch : public Node
 {
 public:
-    /// Null when the file is missing.
-    static SpriteBatch* load(std::string_view path);
-
     explicit SpriteBatch(Texture* texture) : _texture(texture) {}
 
     Texture* texture() const { return _texture; }

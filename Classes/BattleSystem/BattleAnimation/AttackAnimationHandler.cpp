@@ -40,12 +40,12 @@ cAttackAnimationHandler::cAttackAnimationHandler(cBattleSystem* battle) : cBattl
 
 void cAttackAnimationHandler::SetUpIgnore()
 {
-    PushAnimationStep([this] { PlayPreparation(ANIM_ATTACK_IGNORE, &cSoundManager::PlayIgnoreSFX); });
+    PushAnimationStep([this] { PlayPreparation(ANIM_ATTACK_IGNORE, [] { Sounds().PlayIgnoreSFX(); }); });
 }
 
 void cAttackAnimationHandler::SetUpLockOn()
 {
-    PushAnimationStep([this] { PlayPreparation(ANIM_ATTACK_LOCK_ON, &cSoundManager::PlayLockOnSFX); });
+    PushAnimationStep([this] { PlayPreparation(ANIM_ATTACK_LOCK_ON, [] { Sounds().PlayLockOnSFX(); }); });
 }
 
 void cAttackAnimationHandler::SetUpCastSkill()
@@ -78,7 +78,7 @@ void cAttackAnimationHandler::SetUpUpdateInfo()
     });
 }
 
-void cAttackAnimationHandler::PlayPreparation(const Name& name, void (cSoundManager::*playSound)())
+void cAttackAnimationHandler::PlayPreparation(const Name& name, void (*playSound)())
 {
     const AnimatorPtr figure = FindAnimator(name);
     if (!figure)
@@ -86,7 +86,7 @@ void cAttackAnimationHandler::PlayPreparation(const Name& name, void (cSoundMana
 
     StepAfterAnimation(*figure);
     figure->PlayIdleSync(false, false, GetStringValue(name, First));
-    (Sounds().*playSound)();
+    playSound();
 }
 
 void cAttackAnimationHandler::CastSkill()

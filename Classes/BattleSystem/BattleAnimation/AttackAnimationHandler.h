@@ -3,8 +3,6 @@
 #include "Classes/BattleSystem/BattleAnimation/BattleAnimationHandler.h"
 #include "Library/QVLib/Event.h"
 
-class cSoundManager;
-
 /// Shows one settled action: the actor's skill, what it did to each target and to the actor, and its statuses.
 class cAttackAnimationHandler : public cBattleAnimationHandler
 {
@@ -19,7 +17,7 @@ private:
     void SetUpStatus();
     void SetUpUpdateInfo();
 
-    void PlayPreparation(const Name& name, void (cSoundManager::*playSound)());
+    void PlayPreparation(const Name& name, void (*playSound)());
 
     void CastSkill();
     void EndCastSkill(cAnimator& caster);

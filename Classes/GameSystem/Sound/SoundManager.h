@@ -37,3 +37,8 @@ public:
 private:
     QVLib::cHashMap<QVLib::cBasicString, unsigned> _PlayCounts;
 };
+
+inline cSoundManager& Sounds()
+{
+    return *QVLib::cSingleton<cSoundManager>::Instance();
+}

@@ -17,7 +17,7 @@ void cBattleState::Enter()
         if (const auto system = battle.lock())
             system->SetUp(resume);
     });
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayBattlePrepareBGM();
+    Sounds().PlayBattlePrepareBGM();
 }
 
 void cBattleState::Exit()

@@ -10,5 +10,5 @@ void cMainState::Enter()
     _MainMenuSystem = std::make_shared<cMainMenuSystem>();
     _MainMenuSystem->SetUp();
     ShowInNewScene(_MainMenuSystem->GetContainerLayer().get());
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayMainMenuBGM();
+    Sounds().PlayMainMenuBGM();
 }

@@ -26,5 +26,5 @@ void cOrbelState::Enter()
     if (!ShowScreen(_Screen, "UI/CCB/OrbelScreen.ccbi"))
         return;
     _Screen->SetFinishedCallback([] { QVLib::cSingleton<cGameSystem>::Instance()->GoLoadingState(); });
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayOrbelSFX();
+    Sounds().PlayOrbelSFX();
 }

@@ -39,5 +39,5 @@ void cTitleState::Enter()
 {
     HideLoadingIndicator();
     if (ShowScreen(_Screen, "UI/CCB/TitleScreen.ccbi"))
-        QVLib::cSingleton<cSoundManager>::Instance()->PlayTitleBGM();
+        Sounds().PlayTitleBGM();
 }

@@ -27,7 +27,7 @@ void cMysteryUI::Refresh()
 
 void cMysteryUI::onEnter()
 {
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayMysteryBGM();
+    Sounds().PlayMysteryBGM();
     ClipLayer::onEnter();
     Refresh();
     _Purse.FollowMoney();
@@ -37,7 +37,7 @@ void cMysteryUI::onExit()
 {
     ClipLayer::onExit();
     _Purse.StopFollowingMoney();
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayMainMenuBGM();
+    Sounds().PlayMainMenuBGM();
 }
 
 void cMysteryUI::Bind(cLayoutBinder& layout)

@@ -27,7 +27,7 @@ void cTavernUI::RefreshGameInfo()
 
 void cTavernUI::onEnter()
 {
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayTavernBGM();
+    Sounds().PlayTavernBGM();
     Layer::onEnter();
     RefreshGameInfo();
     _Purse.FollowMoney();
@@ -37,7 +37,7 @@ void cTavernUI::onExit()
 {
     Layer::onExit();
     _Purse.StopFollowingMoney();
-    QVLib::cSingleton<cSoundManager>::Instance()->PlayMainMenuBGM();
+    Sounds().PlayMainMenuBGM();
 }
 
 void cTavernUI::Bind(cLayoutBinder& layout)

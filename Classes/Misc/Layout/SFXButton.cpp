@@ -16,7 +16,7 @@ void cSFXButton::SetSoundPath(engine::ControlEvent event, const QVLib::cBasicStr
 void cSFXButton::sendEvent(engine::ControlEvent event)
 {
     if (const auto* key = _SoundKeys.find(event))
-        QVLib::cSingleton<cSoundManager>::Instance()->PlaySFXByKey(*key);
+        Sounds().PlaySFXByKey(*key);
     ControlButton::sendEvent(event);
 }
 

@@ -79,7 +79,6 @@ public:
     /// Waits for the target to appear and come to rest. Fails when it is, or lies in, a button that does not get the
     /// touch.
     void tap(std::string_view target);
-    void tap(engine::Node& node);
     /// Touches the place of the target and tells whether its button got the touch, where something may cover it.
     bool tryTap(std::string_view target);
     void tapAt(engine::Point point);

@@ -79,12 +79,6 @@ void Driver::tap(std::string_view target)
         throw Failure("a tap did not reach " + std::string(target) + ": it is covered, disabled or out of view");
 }
 
-void Driver::tap(engine::Node& node)
-{
-    if (!touchNode(node))
-        throw Failure("a tap did not reach its node: it is covered, hidden, disabled or out of view");
-}
-
 bool Driver::tryTap(std::string_view target)
 {
     const auto locate = [&] { return screen::centreOf(waitFor(target)); };

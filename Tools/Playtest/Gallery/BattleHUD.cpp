@@ -42,7 +42,7 @@ constexpr char skirmish[] = R"(
 void stageTurn(Driver& driver)
 {
     company::fill();
-    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(1, /*skipInfo=*/true);
+    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(1, /*resume=*/true);
     driver.waitUntil(cBattleScriptLauncher::GetLiveBattle, "the level's script");
     engine::LuaEngine::instance().executeString(skirmish, "skirmish");
     driver.waitUntilGone("cLoadingUI");

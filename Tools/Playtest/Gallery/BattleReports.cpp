@@ -19,7 +19,7 @@ constexpr unsigned shownLevel = 3;
 void stageBriefing(Driver& driver)
 {
     company::fill();
-    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(shownLevel, /*skipInfo=*/false);
+    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(shownLevel, /*resume=*/false);
     driver.waitFor("cBattleInfoUI");
 }
 
