@@ -13,11 +13,9 @@ constexpr char VertexShaderPath[] = "Shader/Character.vsh";
 constexpr char FragmentShaderPath[] = "Shader/Character.fsh";
 constexpr char AdditiveBlendMode[] = "screen";
 
-/// The places of the two uniforms in a paint, in the order in which the shader is given their names.
-constexpr std::size_t _ColorRatioLocation = 0;
-constexpr std::size_t _ColorOffsetLocation = 1;
-
 }
+
+engine::Shader* Sprite::_Shader = nullptr;
 
 std::shared_ptr<Sprite> Sprite::createWithFile(const QVLib::cBasicString& path)
 {
@@ -32,10 +30,10 @@ bool Sprite::initWithFile(const QVLib::cBasicString& path)
         return false;
     setTexture(image);
 
-    engine::Shader* shader =
-        engine::Shader::load(VertexShaderPath, FragmentShaderPath, {"u_colorRatio", "u_colorOffset"});
-    setShader(shader);
-    return shader != nullptr;
+    if (!_Shader)
+        _Shader = engine::Shader::load(VertexShaderPath, FragmentShaderPath, {"u_colorRatio", "u_colorOffset"});
+    setShader(_Shader);
+    return _Shader != nullptr;
 }
 
 void Sprite::SetAnimationData(std::shared_ptr<const PartTable> animations)

@@ -25,6 +25,12 @@ protected:
 private:
     bool initWithFile(const QVLib::cBasicString& path);
 
+    /// The one program of all parts, made for the first part that finds its files.
+    static engine::Shader* _Shader;
+    /// The places of the two colour uniforms in a paint, in the order in which the program is given their names.
+    static constexpr std::size_t _ColorRatioLocation = 0;
+    static constexpr std::size_t _ColorOffsetLocation = 1;
+
     std::shared_ptr<const PartTable> _Animations;
     std::weak_ptr<const FrameTable> _CurrentFrames;
     ColorVector _ColorRatio = NeutralColorRatio;

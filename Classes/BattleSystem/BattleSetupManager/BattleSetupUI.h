@@ -48,6 +48,8 @@ private:
     static constexpr int NO_SLOT = -1;
     static constexpr std::array COUNTED_CLASSES = {eClassType::Swordsman, eClassType::Priest, eClassType::Knight,
                                                    eClassType::Wizard,    eClassType::Archer, eClassType::Infantry};
+    // The counter panel has one place more than it counts: a spare icon and remainder that nothing fills.
+    static constexpr std::size_t PANEL_PLACES = COUNTED_CLASSES.size() + 1;
 
     void Bind(cLayoutBinder& layout) override;
     void OnLoaded() override;
@@ -94,8 +96,8 @@ private:
     std::shared_ptr<engine::ControlButton> _StartButton;
     std::shared_ptr<engine::ScrollView> _MapScrollView;
     std::shared_ptr<cItemScrollView> _CharacterScrollView;
-    std::array<std::shared_ptr<engine::Layer>, COUNTED_CLASSES.size()> _ClassIconSlots;
-    std::array<std::shared_ptr<engine::Label>, COUNTED_CLASSES.size()> _ClassRemainLabels;
+    std::array<std::shared_ptr<engine::Layer>, PANEL_PLACES> _ClassIconSlots;
+    std::array<std::shared_ptr<engine::Label>, PANEL_PLACES> _ClassRemainLabels;
     std::array<std::shared_ptr<engine::Label>, COUNTED_CLASSES.size()> _ClassMaxLabels;
     std::shared_ptr<cBattleSetupMiniMap> _MiniMap;
     std::shared_ptr<engine::ControlButton> _HelpScreen;
