@@ -28,6 +28,7 @@
 #include "Classes/Data/TextKeys.h"
 #include "Classes/Data/Weapon.h"
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
+#include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/GameSystem/Sound/SoundManager.h"
 #include "Classes/Misc/Animator/Animator.h"
@@ -198,7 +199,7 @@ void cBattleManager::TurnStart()
     // The battle's only save, made before the hook and the clock, so that a resume replays this turn from its start.
     // The last turn's hooks may have added or reordered units, which only a refresh writes to their rows.
     BattleCharacters().RefreshBattleCharacterList();
-    cData::Instance()->Save();
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
 
     cAnimator::SetAutoFacingEnable(false);
     CallHook(_ScriptHandlers.OnTurnStart);

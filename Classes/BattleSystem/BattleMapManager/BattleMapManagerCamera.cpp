@@ -31,6 +31,11 @@ constexpr engine::Point SHAKE_OFFSET{25, 0};
 constexpr float SHAKE_STEP_SECONDS = 0.05f;
 constexpr unsigned SHAKE_COUNT = 6;
 
+engine::Rect VisibleArea()
+{
+    return {engine::director().visibleOrigin(), engine::director().visibleSize()};
+}
+
 void Unregister(unsigned& gestureID)
 {
     QVLib::cSingleton<cGestureManager>::Instance()->UnregisterGesture(std::exchange(gestureID, 0));
@@ -59,7 +64,7 @@ void cBattleMapManager::Activate()
 
 void cBattleMapManager::FocusCoordinate(const sCell& cell, float seconds)
 {
-    const engine::Point middle = _BattleMap->toLocal(engine::director().windowSize().centre());
+    const engine::Point middle = _BattleMap->toLocal(VisibleArea().centre());
     const engine::Point shift = (middle - _BattleMap->ConvertToPosition(cell)) * _BattleMap->scaleX();
     const engine::Point destination = AdjustPosition(_BattleMap->position() + shift);
     if (seconds < 0)
@@ -107,11 +112,12 @@ void cBattleMapManager::OnZoom(float ratio)
 
 engine::Point cBattleMapManager::AdjustPosition(engine::Point position) const
 {
-    const engine::Size window = engine::director().windowSize();
+    // What the display shows, not the whole design area: a cropped display would hide the rows along its edges.
+    const engine::Rect window = VisibleArea();
     const engine::Size map = _BattleMap->contentSize() * _BattleMap->scaleX();
     // The lower bound wins, so a map smaller than the window sticks to the right and the top.
-    return {std::max(std::min(position.x, 0.0f), window.width - map.width),
-            std::max(std::min(position.y, 0.0f), window.height - map.height)};
+    return {std::max(std::min(position.x, window.origin.x), window.origin.x + window.size.width - map.width),
+            std::max(std::min(position.y, window.origin.y), window.origin.y + window.size.height - map.height)};
 }
 
 void cBattleMapManager::RefineMapPosition()

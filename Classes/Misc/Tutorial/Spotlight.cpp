@@ -49,18 +49,13 @@ std::shared_ptr<engine::ControlButton> MakeInvisibleButton(const engine::Rect& a
     return button;
 }
 
-/// Presses on the next tick and lifts on the one after.
-void ReplayTap(engine::Point point, const std::function<void()>& onLifted)
+/// Presses and lifts at once: the player's finger shares the replayed touch's number, so a press in between would
+/// cancel it, and the gestures of the map follow only that number.
+void ReplayTap(engine::Point point)
 {
-    cTimer::Once([point, onLifted] {
-        const engine::Point framePosition = engine::director().view().toFrame(point);
-        engine::director().touchDispatcher().begin(REPLAYED_TOUCH_ID, framePosition);
-        cTimer::Once([framePosition, onLifted] {
-            engine::director().touchDispatcher().end(REPLAYED_TOUCH_ID, framePosition);
-            if (onLifted)
-                onLifted();
-        });
-    });
+    const engine::Point framePosition = engine::director().view().toFrame(point);
+    engine::director().touchDispatcher().begin(REPLAYED_TOUCH_ID, framePosition);
+    engine::director().touchDispatcher().end(REPLAYED_TOUCH_ID, framePosition);
 }
 
 }
@@ -164,10 +159,16 @@ bool cSpotlight::AddFinger()
 
 void cSpotlight::OnClicked()
 {
-    const auto keepAlive = WrapEngineObject(this);
-    removeFromParent();
-    if (_ReplaysTap)
-        ReplayTap(_TouchPoint, _OnTapped);
-    else if (_OnTapped)
-        cTimer::Once(_OnTapped);
+    // Until the callback has run, the background keeps every other touch from the screen below, so that a quick
+    // second tap neither reaches a control out of turn nor stands in for the next step's own.
+    _Mask->setVisible(false);
+    _Finger->setVisible(false);
+    _HoleButton->setVisible(false);
+    cTimer::Once([keepAlive = WrapEngineObject(this)] {
+        keepAlive->removeFromParent();
+        if (keepAlive->_ReplaysTap)
+            ReplayTap(keepAlive->_TouchPoint);
+        if (keepAlive->_OnTapped)
+            keepAlive->_OnTapped();
+    });
 }

@@ -3,7 +3,9 @@
 #include "Engine/Lua/LuaEngine.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/View.h"
 #include "Engine/Widget/ScrollView.h"
+#include "Shell/Host/Host.h"
 #include "Tests/Support/GameTest.h"
 
 #include <lua.hpp>
@@ -79,6 +81,32 @@ TEST_F(Tutorial, AWholeScreenStepWithoutReplayEndsOnAnyTapAndPressesNothing)
     EXPECT_FALSE(screen::shows("_SpotlightMessageBox"));
     TapAndWait(ELSEWHERE);
     EXPECT_EQ(_Events, Events{"ended"});
+}
+
+TEST_F(Tutorial, ATapBeforeAStepHasHandedOnIsHeldBackAndTheNextStepWaitsForItsOwn)
+{
+    for (const bool replaysTap : {true, false})
+    {
+        SCOPED_TRACE(replaysTap ? "replayed" : "not replayed");
+        _Events.clear();
+        cTutorial::Create()->ShowSpotlight(TARGET_TAG, eSpotlightType::Stretch, eSpotlightDisplayType::Both, replaysTap,
+                                           false, "First", [this, replaysTap] {
+                                               _Events.push_back("first");
+                                               ShowStep(TARGET_TAG, replaysTap, false, "Second");
+                                           });
+        // A quick second tap elsewhere, pressed before the first step has run its callback.
+        Game().press(TARGET_PLACE);
+        Game().host().pointerUp(engine::director().view().toFrame(TARGET_PLACE));
+        Game().host().pointerDown(engine::director().view().toFrame(ELSEWHERE));
+        Game().step();
+        Game().release(ELSEWHERE);
+        EXPECT_EQ(_Events, replaysTap ? (Events{"target", "first"}) : Events{"first"});
+        EXPECT_TRUE(screen::showsText("Second"));
+
+        TapAndWait(TARGET_PLACE);
+        EXPECT_EQ(_Events.back(), "ended");
+        EXPECT_FALSE(screen::shows("cTutorial"));
+    }
 }
 
 TEST_F(Tutorial, AStepWhoseTargetIsMissingIsSkippedOnTheNextTick)
