@@ -5,6 +5,7 @@
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/View.h"
 #include "Tests/Support/BattleTest.h"
@@ -61,6 +62,30 @@ protected:
     cTemporaryFolder _Overlay;
 };
 
+/// A resource root in `mirror` that links to all of `root` but the file, wherever a search folder would find it.
+std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem::path& mirror, const char* file)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> hidden{file};
+    for (const std::string& folder : engine::files::searchPaths())
+        hidden.push_back(fs::path(folder) / file);
+
+    const auto link = [&](const auto& self, const fs::path& relative) -> void {
+        fs::create_directories(mirror / relative);
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / relative))
+        {
+            const fs::path name = relative / entry.path().filename();
+            const auto isAbove = [&](const fs::path& path) { return path.string().starts_with(name.string() + '/'); };
+            if (std::ranges::any_of(hidden, isAbove))
+                self(self, name);
+            else if (std::ranges::find(hidden, name) == hidden.end())
+                fs::create_symlink(entry.path(), mirror / name);
+        }
+    };
+    link(link, {});
+    return mirror.string();
+}
+
 }
 
 TEST_F(BattlefieldPlay, ADragPansTheCameraUpToTheMapsEdgeAndMovesNobody)
@@ -108,24 +133,53 @@ TEST_F(BattlefieldPlay, TerrainIsInspectedAndThenTheHeroWalksToTheTappedCell)
 
 TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
 {
-    const std::pair<const char*, const char*> brokenFiles[] = {
+    struct sCase
+    {
+        const char* File;
+        /// Empty for a file that is missing.
+        std::optional<std::string> Bytes;
+        /// The file that the message names, when it is not the broken one.
+        const char* Named = nullptr;
+    };
+    const sCase cases[] = {
         {MAP_FILE, ""},
         {MAP_FILE, "<map width='19' height='12'><layer"},
+        {MAP_FILE, std::nullopt},
+        {"UI/CCB/TerrainUI.ccbi", "no layout"},
         {"UI/CCB/BattleSetupUI.ccbi", "no layout"},
+        {"UI/CCB/BattleUI.ccbi", "no layout"},
+        {"UI/CCB/CTB.ccbi", "no layout"},
+        {"UI/CCB/CharacterInfoBox.ccbi", "no layout", "UI/CCB/TerrainUI.ccbi"},
+        {"UI/CCB/SkillUI.ccbi", "no layout"},
+        {"UI/CCB/PauseUI.ccbi", "no layout"},
+        {"UI/CCB/LevelRewardUI.ccbi", "no layout"},
+        {"UI/CCB/LevelUpUI.ccbi", "no layout"},
+        {"UI/CCB/LoseUI.ccbi", "no layout"},
         {"UI/CCB/WinUI.ccbi", "no layout"},
+        {"UI/CCB/BattleInfoUI.ccbi", "no layout"},
+        {"UI/CCB/BattleRequirementUI.ccbi", "no layout"},
+        {"UI/CCB/BattleInfoMapUI.ccbi", "no layout"},
+        {"UI/CCB/CharacterListUI.ccbi", "no layout"},
+        {"UI/CCB/BattleOpening.ccbi", "no layout"},
     };
     StartGame();
     playtest::company::fill();
     const std::string progress = DescribeProgress();
+    const std::string shippedRoot = engine::files::resourceRoot();
 
-    for (const auto& [file, bytes] : brokenFiles)
+    for (const auto& [file, bytes, named] : cases)
     {
         SCOPED_TRACE(file);
-        const std::string path = _Overlay.Write(file, bytes);
+        cTemporaryFolder lessRoot;
+        if (bytes)
+            _Overlay.Write(file, *bytes);
+        else
+            engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
         QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
-        ExpectMessageAndMenu(file);
+        ExpectMessageAndMenu(named ? named : file);
         EXPECT_EQ(DescribeProgress(), progress);
-        std::filesystem::remove(path);
+        std::filesystem::remove(_Overlay.PathOf(file));
+        engine::files::setResourceRoot(shippedRoot);
     }
     EnterBattle(QUIET_FIELD);
     PlayUntilPlayerTurn();

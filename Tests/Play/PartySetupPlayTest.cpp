@@ -6,6 +6,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/TileMap/TileMap.h"
 #include "Tests/Support/BattleTest.h"
+#include "Tests/Support/GameDataTest.h"
 #include "Tools/Playtest/Driver/Company.h"
 
 #include <gmock/gmock.h>
@@ -228,4 +229,22 @@ TEST_F(PartyOrder, FavouritesComeFirstAndThenOneOfEachClassInTurn)
     cBattleSetupManager::CharacterList characters{secondPriest, second, best, priest, favourite};
     cBattleSetupManager::SortCharacter(characters);
     EXPECT_THAT(characters, ElementsAre(favourite, priest, best, secondPriest, second));
+}
+
+using PartyOrderOfRecords = cGameDataTest;
+
+TEST_F(PartyOrderOfRecords, ClassesOutsideThePickingOrderComeLastInTheirOwnOrder)
+{
+    // Knights become wingmen, whom the order leaves out, and archers a class that does not exist.
+    EditGameData(
+        "UPDATE class SET ClassType = 8 WHERE ClassID = 51; UPDATE class SET ClassType = 256 WHERE ClassID = 71");
+    const auto wingman = AddRecruit(KNIGHT, eRank::SSR);
+    const auto stranger = AddRecruit(ARCHER, eRank::SR);
+    const auto priest = AddRecruit(PRIEST, eRank::C);
+    const auto favourite = AddRecruit(KNIGHT, eRank::C);
+    favourite->SetIsFavorite(true);
+
+    cBattleSetupManager::CharacterList characters{stranger, priest, favourite, wingman};
+    cBattleSetupManager::SortCharacter(characters);
+    EXPECT_THAT(characters, ElementsAre(favourite, priest, wingman, stranger));
 }

@@ -94,6 +94,26 @@ TEST_F(RosterPlay, CuresByDraughtGemsAndCoinsSurviveACrash)
     });
 }
 
+TEST_F(RosterPlay, ACureIsShownAndSavedEvenWhenTheListHasNoEntries)
+{
+    _Overlay.Write("UI/CCB/CharacterItemUI.ccbi", "broken");
+    RunGameAndKill([](Driver& game) {
+        // Without entries nobody can be picked, so the hero, whom the roster opens at, is the one to cure.
+        Hero().SetIsDead(true);
+        GameInfo().ModifyCureRemainder(1);
+        GameSystem().Save();
+        OpenRoster(game);
+        game.tap("_CureButton");
+        EXPECT_EQ(Caption("_CureRemainderLabel"), "0");
+        EXPECT_FALSE(game.tryTap("_CureButton"));
+        EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("CharacterItemUI.ccbi")));
+    });
+    RunGame([](Driver&) {
+        EXPECT_FALSE(Hero().GetIsDead());
+        EXPECT_EQ(GameInfo().GetCureRemainder(), 0);
+    });
+}
+
 TEST_F(RosterPlay, ARefusedOrCancelledCureTakesNothing)
 {
     auto& game = StartGame();

@@ -1,5 +1,7 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 
+#include "Classes/Misc/Timer/Timer.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Scene.h"
@@ -23,6 +25,11 @@ bool cScreenState::ShowScreen(std::shared_ptr<engine::Node> screen, const char* 
     _ShownScreen = std::move(screen);
     ShowInNewScene(_ShownScreen.get());
     if (!_ShownScreen)
+    {
         engine::showMessageBox("Error", std::string(layoutFile) + " cannot be read.");
-    return _ShownScreen != nullptr;
+        return false;
+    }
+    // On the next tick, and so once the screen's first frame has been drawn: the log shows how long a start took.
+    cTimer::Once([file = std::string(layoutFile)] { engine::log("Shown: " + file); });
+    return true;
 }

@@ -6,6 +6,38 @@
 #include "Tests/Support/ScriptedGameTest.h"
 
 using Store = cScriptedGameTest;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace
+{
+
+/// Gives the game a Java store class without a single method, as a shell of another build might. It must come before
+/// the game first looks for the class, which would otherwise be read from the shell's own.
+void DefineEmptyStoreClass()
+{
+    const std::string name = "com/orbel/tarvo/GPStoreHelper";
+    const std::string super = "java/lang/Object";
+    const auto u2 = [](std::size_t value) { return std::string{char(value >> 8), char(value & 0xff)}; };
+    const auto utf8 = [&](const std::string& text) { return '\x01' + u2(text.size()) + text; };
+    const auto classAt = [&](std::size_t index) { return '\x07' + u2(index); };
+    constexpr std::size_t PUBLIC_FINAL_SUPER = 0x31;
+    const std::string bytes = std::string("\xCA\xFE\xBA\xBE") + u2(0) + u2(52) + u2(5) + utf8(name) + classAt(1) +
+                              utf8(super) + classAt(3) + u2(PUBLIC_FINAL_SUPER) + u2(2) + u2(4) + u2(0) + u2(0) +
+                              u2(0) + u2(0);
+
+    JNIEnv* env = engine::jni::environment();
+    const jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+    const jobject loader = env->CallStaticObjectMethod(
+        loaderClass, env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"), nullptr);
+    const jclass defined = env->DefineClass(name.c_str(), loader, reinterpret_cast<const jbyte*>(bytes.data()),
+                                            static_cast<jsize>(bytes.size()));
+    if (env->ExceptionCheck())
+        env->ExceptionDescribe();
+    ASSERT_NE(defined, nullptr);
+}
+
+}
 
 TEST(StoreProduct, ReadsItsCostFromThePriceAndIsEmptiedByBadDetails)
 {
@@ -103,4 +135,16 @@ TEST_F(Store, AnUpdateFailsWhenOneProductHasNoPriceAndIsAnsweredOnce)
     // The sandbox store's own, complete answer follows.
     Game().step(4);
     EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
+TEST_F(Store, AnUpdateThatTheJavaSideCannotTakeIsAnsweredAsFailed)
+{
+    Game();
+    DefineEmptyStoreClass();
+    StartGame();
+    std::vector<bool> answers;
+    GetStore()->UpdateProduct([&](bool succeeded) { answers.push_back(succeeded); });
+    Game().step(4);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr("updateProducts")));
 }
