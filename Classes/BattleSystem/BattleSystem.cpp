@@ -33,16 +33,19 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Lua/LuaEngine.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 
 constexpr int LOADING_STEP_WEIGHT = 1;
+constexpr char SET_UP_FAILED_TEXT[] = "SYSTEM_BATTLE_NOT_SET_UP";
 
 cGameSystem& Game()
 {
@@ -184,11 +187,14 @@ void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
     engine::showMessageBox("Error", reason);
     _IsExiting = true;
     Game().CancelLoading();
-    // Left as started, the level would later be resumed with the units of whichever battle was fought next.
-    if (_Level && _Level->GetIsStarted())
+    // A battle half made would be saved with the units that it has so far. Left as started, the level would later be
+    // resumed with the units of whichever battle was fought next.
+    if (_Level)
     {
+        const bool isStarted = _Level->GetIsStarted();
         ClearSavedBattle();
-        QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
+        if (isStarted)
+            QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     }
     SaveAndGoToMainMenu();
 }
@@ -298,14 +304,27 @@ void cBattleSystem::CreateStatusAnimationHandler()
 
 void cBattleSystem::RunOnSetupHandler()
 {
+    // Its error waits for the next step, which alone can tell a fault of the script from records that cannot be made.
     if (!_Level->GetIsStarted())
-        engine::LuaEngine::instance().call(_OnSetupHandler);
+        _OnSetupError = engine::LuaEngine::instance().callForError(_OnSetupHandler).value_or("");
 }
 
 void cBattleSystem::PrepareBattleMap()
 {
-    if (!_Level->GetIsStarted())
-        _BattleSetupManager->PrepareBattleMap();
+    if (_Level->GetIsStarted())
+        return;
+    _BattleSetupManager->PrepareBattleMap();
+
+    const QVLib::cBasicString scriptError = std::exchange(_OnSetupError, {});
+    const auto gameInfo = FindGameInfo();
+    if (!gameInfo || !BattleCharacters().FindBattleCharacter(gameInfo->GetMainBattleCharacterID()))
+    {
+        // As on a full disk: every unit's record has failed, and the script has stopped at the first of them.
+        engine::log("The battle could not be set up: the hero's record could not be made. " + scriptError);
+        return AbandonSetUp(GetText(SET_UP_FAILED_TEXT));
+    }
+    if (!scriptError.empty())
+        engine::logError(scriptError);
 }
 
 void cBattleSystem::FinishSetUp(bool skipInfo)

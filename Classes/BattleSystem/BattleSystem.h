@@ -128,6 +128,7 @@ private:
     std::shared_ptr<cBattleAnimationHandler> _AttackAnimationHandler;
     std::shared_ptr<cStatusAnimationHandler> _StatusAnimationHandler;
     int _OnSetupHandler = 0;
+    QVLib::cBasicString _OnSetupError;
     std::shared_ptr<cBattleScriptLauncher> _ScriptLauncher;
     bool _IsLoading = false;
     bool _IsExiting = false;

@@ -36,10 +36,10 @@ struct ArgumentPusher
     void operator()(const std::string& value) const { lua_pushlstring(state, value.data(), value.size()); }
 };
 
-void logErrorOnTop(lua_State* state)
+std::string errorOnTop(lua_State* state)
 {
     const char* message = lua_tostring(state, -1);
-    logError(std::string("Lua error: ") + (message ? message : "(no message)"));
+    return std::string("Lua error: ") + (message ? message : "(no message)");
 }
 
 int appendTraceback(lua_State* state)
@@ -113,7 +113,7 @@ bool LuaEngine::executeString(std::string_view source, const std::string& name)
     const StackGuard guard(_state);
     if (luaL_loadbuffer(_state, source.data(), source.size(), ("@" + name).c_str()) != 0)
     {
-        logErrorOnTop(_state);
+        logError(errorOnTop(_state));
         return false;
     }
     return callProtected(0);
@@ -139,6 +139,15 @@ std::optional<int> LuaEngine::callForNumber(LuaFunction function)
     return callProtected(0) ? numberOnTop(_state) : std::nullopt;
 }
 
+std::optional<std::string> LuaEngine::callForError(LuaFunction function)
+{
+    if (function == 0)
+        return std::nullopt;
+    const StackGuard guard(_state);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, function);
+    return runProtected(0);
+}
+
 void LuaEngine::collectGarbage()
 {
     // A finaliser may raise an error, which outside a protected call would end the process.
@@ -149,13 +158,20 @@ void LuaEngine::collectGarbage()
 
 bool LuaEngine::callProtected(int argumentCount)
 {
+    const std::optional<std::string> error = runProtected(argumentCount);
+    if (error)
+        logError(*error);
+    return !error;
+}
+
+std::optional<std::string> LuaEngine::runProtected(int argumentCount)
+{
     const int handlerIndex = lua_gettop(_state) - argumentCount;
     lua_rawgeti(_state, LUA_REGISTRYINDEX, _errorHandler);
     lua_insert(_state, handlerIndex);
     if (lua_pcall(_state, argumentCount, 1, handlerIndex) == 0)
-        return true;
-    logErrorOnTop(_state);
-    return false;
+        return std::nullopt;
+    return errorOnTop(_state);
 }
 
 namespace lua

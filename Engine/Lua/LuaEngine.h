@@ -33,11 +33,14 @@ public:
     int call(LuaFunction function, std::initializer_list<LuaArgument> arguments = {});
     /// The first result, truncated, where that is a number. Nothing for any other, an error or no function.
     std::optional<int> callForNumber(LuaFunction function);
+    /// Runs the function, giving its error with a traceback instead of logging it; nothing when it ran through.
+    std::optional<std::string> callForError(LuaFunction function);
     void collectGarbage();
 
 private:
     LuaEngine();
     bool callProtected(int argumentCount);
+    std::optional<std::string> runProtected(int argumentCount);
 
     lua_State* _state;
     LuaFunction _errorHandler = 0;

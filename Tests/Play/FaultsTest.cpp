@@ -1,6 +1,13 @@
+#include "Classes/BattleSystem/BattleCharacterSO.h"
+#include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
+#include "Classes/Data/Level.h"
+#include "Classes/Data/LevelManager.h"
+#include "Classes/Data/Weapon.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Tests/Support/BattleTest.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
 #include "Tools/Playtest/Driver/Company.h"
@@ -21,6 +28,12 @@ void ExpectToHold(std::vector<std::string> command)
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
 }
 
+auto Company()
+{
+    return QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters(
+        [](const auto&, const auto&) { return false; });
+}
+
 using Referee = cScriptedGameTest;
 
 /// Has a save with a full company, to which a change has been made that touches many pages.
@@ -29,12 +42,6 @@ class FullDisk : public cScriptedGameTest
 protected:
     static constexpr int SAVED_COINS = 100;
     static constexpr int UNSAVED_COINS = 7;
-
-    static auto Company()
-    {
-        return QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters(
-            [](const auto&, const auto&) { return false; });
-    }
 
     static void SetState(int coins, bool isDead)
     {
@@ -66,6 +73,35 @@ protected:
             GameSystem().Save();
             EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << room;
         }
+    }
+};
+
+/// Begins the first chapter's battle on a full disk, whose save has a full company.
+class FullDiskBattle : public cBattleTest
+{
+protected:
+    /// Everything that the save holds of the player, and whether it holds a battle.
+    static std::string DescribeProgress()
+    {
+        const auto levels = QVLib::cSingleton<cLevelManager>::Instance();
+        return testing::PrintToString(std::tuple(
+            FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
+            levels->FindLevel(LEVEL_ID)->IsClear(), levels->FindStartedLevel() != nullptr, Company().size(),
+            cData::Instance()->Fetch<cBattleCharacterSO>().size(), cData::Instance()->Fetch<cWeaponSO>().size()));
+    }
+
+    void FailToBegin(playtest::Driver& game)
+    {
+        disk::leaveRoomFor(0);
+        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, true);
+        game.waitForText("The battle could not be set up");
+        WaitForMainMenu();
+        EXPECT_THAT(game.takeProblems(),
+                    testing::AllOf(testing::Contains(testing::HasSubstr("The battle could not be set up")),
+                                   testing::Each(testing::AnyOf(testing::HasSubstr("The battle could not be set up"),
+                                                                testing::HasSubstr("could not be saved")))));
+        game.tap("MessageBox > OK");
+        EXPECT_TRUE(disk::isSaveIntact(game.dataFolder()));
     }
 };
 
@@ -120,4 +156,24 @@ TEST_F(FullDisk, OnlyPutsTheChangesOffUntilThereIsRoom)
         GameSystem().Save();
     });
     RunGame([this](playtest::Driver&) { ExpectState(UNSAVED_COINS, true); });
+}
+
+TEST_F(FullDiskBattle, IsGivenUpWithAMessageAndCanBeBegunOnceThereIsRoom)
+{
+    RunGameAndKill([this](playtest::Driver& game) {
+        playtest::company::fill();
+        FindGameInfo()->SetTeamLevel(LEVEL_ID);
+        QVLib::cSingleton<cGameSystem>::Instance()->Save();
+        _DataFolder.Write("progress", DescribeProgress());
+        FailToBegin(game);
+    });
+    RunGame([this](playtest::Driver& game) {
+        EXPECT_EQ(DescribeProgress(), _DataFolder.Read("progress"));
+        FailToBegin(game);
+        disk::makeRoom();
+        EnterBattle();
+        PlayUntilPlayerTurn();
+        EXPECT_TRUE(Hero());
+        EXPECT_GT(BattleCharacters().FindAllBattleCharacter().size(), 2u);
+    });
 }
