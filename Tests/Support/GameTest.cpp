@@ -49,7 +49,7 @@ void cGameTest::RunGame(const Play& play)
 
 void cGameTest::RunGameAndKill(const Play& play)
 {
-    EXPECT_EQ(RunInChild(play, [] { std::raise(SIGKILL); }), -SIGKILL) << "the game's run failed";
+    EXPECT_EQ(RunInChild(play, playtest::killThisProcess), -SIGKILL) << "the game's run failed";
 }
 
 int cGameTest::RunInChild(const Play& play, const std::function<void()>& end)

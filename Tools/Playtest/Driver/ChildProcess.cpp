@@ -3,11 +3,15 @@
 #include "Tools/Playtest/Driver/Failure.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+
+// Linked only into coverage builds, whose counts are otherwise written at a normal exit.
+extern "C" void __gcov_dump() __attribute__((weak));
 
 namespace playtest
 {
@@ -64,6 +68,14 @@ int ChildProcess::wait()
     if (_id == 0 || waitpid(std::exchange(_id, 0), &status, 0) < 0)
         return EXIT_FAILURE;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+void killThisProcess()
+{
+    if (__gcov_dump != nullptr)
+        __gcov_dump();
+    std::raise(SIGKILL);
+    std::abort();
 }
 
 }

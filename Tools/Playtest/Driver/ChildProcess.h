@@ -27,4 +27,7 @@ private:
     pid_t _id;
 };
 
+/// Ends this process with SIGKILL, as a crash would. A coverage build first writes its counts, which a kill would lose.
+[[noreturn]] void killThisProcess();
+
 }

@@ -2,8 +2,8 @@
 
 #include "Generated/Settings.h"
 #include "Library/QVLib/Data/Sqlite.h"
+#include "Tools/Playtest/Driver/ChildProcess.h"
 
-#include <csignal>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,7 +32,7 @@ bool claimRoom(int file, off_t end)
 ssize_t writeAt(int file, const void* bytes, std::size_t count, off_t offset)
 {
     if (writesBeforeKill && (*writesBeforeKill)-- == 0)
-        std::raise(SIGKILL);
+        killThisProcess();
     if (claimRoom(file, offset + static_cast<off_t>(count)))
         return pwrite(file, bytes, count, offset);
     errno = ENOSPC;
