@@ -107,11 +107,6 @@ void Director::startAnimation()
     _state->animating = true;
 }
 
-bool Director::isAnimating() const
-{
-    return _state->animating;
-}
-
 float Director::frameInterval() const
 {
     return _state->frameInterval;

@@ -43,7 +43,6 @@ public:
     bool drawFrame(bool force = false);
     void stopAnimation();
     void startAnimation();
-    bool isAnimating() const;
     /// The pace that the host is asked to keep.
     float frameInterval() const;
     void setFrameInterval(float seconds);

@@ -25,12 +25,6 @@ void TextField::setInput(std::string input)
     showInput();
 }
 
-void TextField::setPlaceholder(std::string placeholder)
-{
-    _placeholder = std::move(placeholder);
-    showInput();
-}
-
 bool TextField::attachKeyboard()
 {
     if (_delegate && _delegate->vetoesAttach(*this))

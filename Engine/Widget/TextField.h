@@ -30,7 +30,6 @@ public:
     /// What has been typed; text() is what is shown.
     const std::string& input() const { return _input; }
     void setInput(std::string input);
-    void setPlaceholder(std::string placeholder);
     void setDelegate(TextFieldDelegate* delegate) { _delegate = delegate; }
 
     /// False when the delegate vetoed it.
