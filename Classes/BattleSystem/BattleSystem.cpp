@@ -193,6 +193,7 @@ void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
     {
         const bool isStarted = _Level->GetIsStarted();
         ClearSavedBattle();
+        QVLib::cSingleton<cStatusManager>::Instance()->RemoveAllStatus();
         if (isStarted)
             QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     }

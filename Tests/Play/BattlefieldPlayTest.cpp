@@ -88,7 +88,7 @@ std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem:
 
 }
 
-TEST_F(BattlefieldPlay, ADragPansTheCameraUpToTheMapsEdgeAndMovesNobody)
+TEST_F(BattlefieldPlay, ADragPansTheCameraUpToTheMapsEdgeOrTheHintAndMovesNobody)
 {
     auto& game = StartTurn();
     const auto map = Battle().GetBattleMapManager()->GetBattleMap();
@@ -104,7 +104,9 @@ TEST_F(BattlefieldPlay, ADragPansTheCameraUpToTheMapsEdgeAndMovesNobody)
         game.drag(middle, middle + engine::Point{400, 200});
     game.wait(1);
     EXPECT_NEAR(map->toWorld({}).x, visible.origin.x, 1);
-    EXPECT_NEAR(map->toWorld({}).y, visible.origin.y, 1);
+    // At the bottom the map may rise above the hint, so that its last row can be tapped.
+    const engine::Node& hint = *screen::find("_MoveHint");
+    EXPECT_NEAR(map->toWorld({}).y, hint.parent()->toWorld({0, hint.boundingBox().top()}).y, 1);
     EXPECT_EQ(Hero()->GetPosition(), start);
 }
 

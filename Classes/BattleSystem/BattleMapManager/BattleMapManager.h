@@ -4,10 +4,15 @@
 #include "Library/QVLib/Containers.h"
 #include "Library/QVLib/Event.h"
 
+#include <array>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine
 {
+class Node;
 class Sprite;
 }
 namespace QVLib::QVGesture
@@ -123,8 +128,24 @@ public:
     bool IsPanning() const { return _IsPanning; }
     void OnPan(engine::Point movement);
     void OnZoom(float ratio);
-    /// The nearest position at which the map leaves none of the window bare.
+    /// The nearest position at which the map leaves none of the window bare, but for what covers its bottom.
     engine::Point AdjustPosition(engine::Point position) const;
+    /// What may cover the display's bottom; each tells its own height, and the highest counts.
+    enum class eCover
+    {
+        Hint,
+        SkillPanel,
+        Count,
+    };
+    /// How far up from the display's bottom this panel reaches while it is open. The map may rise above the highest,
+    /// so that its last rows can be seen; when they shrink, the map glides back within its bounds.
+    void SetCoveredBottom(eCover cover, float height);
+    float GetCoveredBottom() const { return _CoveredBottom; }
+    /// Moves the map as little as it must for the units' cells to stand wholly in view, clear of what covers the
+    /// bottom; after the focus that is under way, if there is one.
+    void KeepInView(std::initializer_list<unsigned> battleCharacterIDs);
+    /// How far up from the display's bottom a node reaches; 0 when there is none or it is not shown.
+    static float GetHeightAboveBottom(const engine::Node* node);
 
     // What a tap means (BattleMapManagerInput.cpp).
 
@@ -185,6 +206,11 @@ private:
     void SetCanPlayerControl(bool canControl);
 
     void RefineMapPosition();
+    engine::Point Clamp(engine::Point position, float coveredBottom) const;
+    /// The position nearest to the given one at which the cells stand wholly in the part of the display left clear.
+    engine::Point BringIntoView(engine::Point position, const std::vector<sCell>& cells) const;
+    /// A move that a later order to the camera cancels; it tells no one when it ends.
+    void Glide(engine::Point destination);
     void StartPanGesture();
     void PreparePinchGesture();
     void RegisterPanningEvent(QVLib::QVGesture::cPanGesture& gesture);
@@ -216,6 +242,12 @@ private:
     engine::Point _PinchStartPosition;
     engine::Point _ZoomCentre;
     bool _IsPanning = false;
+    std::array<float, static_cast<std::size_t>(eCover::Count)> _Covers{};
+    float _CoveredBottom = 0.0f;
+    int _RunningFocuses = 0;
+    std::vector<sCell> _CellsToKeepInView;
+    /// Counts the camera's orders, so that a glide knows when it has been overtaken.
+    std::shared_ptr<unsigned> _CameraOrders = std::make_shared<unsigned>(0);
 
     /// Indexed [x][y].
     std::vector<std::vector<GridPtr>> _Grids;

@@ -11,6 +11,7 @@
 #include "Library/QVLib/Gesture/PanGesture.h"
 #include "Library/QVLib/Gesture/PinchGesture.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace QVLib::QVGesture;
@@ -40,6 +41,34 @@ void Unregister(unsigned& gestureID)
 {
     QVLib::cSingleton<cGestureManager>::Instance()->UnregisterGesture(std::exchange(gestureID, 0));
 }
+
+/// Moves a node in a straight line, unless the count of orders has moved on since the glide was ordered.
+class cGlide : public engine::Action
+{
+public:
+    cGlide(float seconds, engine::Point destination, std::shared_ptr<const unsigned> orders)
+        : _Seconds(seconds), _Destination(destination), _Orders(std::move(orders)), _Order(*_Orders)
+    {
+    }
+
+    engine::Action* clone() const override { return engine::make<cGlide>(_Seconds, _Destination, _Orders); }
+    float duration() const override { return _Seconds; }
+    void start(engine::Node& target) override { _Start = target.position(); }
+    void advanceTo(engine::Node& target, float elapsed) override
+    {
+        if (*_Orders != _Order)
+            return;
+        const float done = _Seconds > 0 ? std::min(elapsed / _Seconds, 1.0f) : 1.0f;
+        target.setPosition(_Start + (_Destination - _Start) * done);
+    }
+
+private:
+    float _Seconds;
+    engine::Point _Destination;
+    std::shared_ptr<const unsigned> _Orders;
+    unsigned _Order;
+    engine::Point _Start;
+};
 }
 
 float cBattleMapManager::GetDefaultZoomFactor()
@@ -66,17 +95,101 @@ void cBattleMapManager::FocusCoordinate(const sCell& cell, float seconds)
 {
     const engine::Point middle = _BattleMap->toLocal(VisibleArea().centre());
     const engine::Point shift = (middle - _BattleMap->ConvertToPosition(cell)) * _BattleMap->scaleX();
-    const engine::Point destination = AdjustPosition(_BattleMap->position() + shift);
+    // Centred as if nothing covered the display, then raised only as far as a panel would hide the cell.
+    const engine::Point destination = BringIntoView(Clamp(_BattleMap->position() + shift, 0), {cell});
     if (seconds < 0)
         seconds = (destination - _BattleMap->position()).length() / FOCUS_POINTS_PER_SECOND;
 
+    ++*_CameraOrders;
+    ++_RunningFocuses;
     SetCanPlayerControl(false);
     const auto onFocused = cCallFuncAction::create([this] {
+        --_RunningFocuses;
         if (!IsWalking())
             SetCanPlayerControl(true);
+        // What was covered may have changed while the map moved.
+        if (_RunningFocuses == 0)
+            Glide(BringIntoView(AdjustPosition(_BattleMap->position()), std::exchange(_CellsToKeepInView, {})));
         Dispatch<sBattleScreenFocusedEvent>(*this);
     });
     _BattleMap->runAction(sequence({moveTo(seconds, destination), onFocused.get()}));
+}
+
+void cBattleMapManager::SetCoveredBottom(eCover cover, float height)
+{
+    _Covers.at(static_cast<std::size_t>(cover)) = std::max(height, 0.0f);
+    _CoveredBottom = *std::ranges::max_element(_Covers);
+    if (_BattleMap && _RunningFocuses == 0)
+        Glide(AdjustPosition(_BattleMap->position()));
+}
+
+void cBattleMapManager::KeepInView(std::initializer_list<unsigned> battleCharacterIDs)
+{
+    std::vector<sCell> cells;
+    for (const unsigned battleCharacterID : battleCharacterIDs)
+    {
+        if (const auto unit = FindUnit(battleCharacterID))
+            cells.push_back(unit->GetPosition());
+    }
+    if (!_BattleMap || cells.empty())
+        return;
+    if (_RunningFocuses > 0)
+    {
+        _CellsToKeepInView.insert(_CellsToKeepInView.end(), cells.begin(), cells.end());
+        return;
+    }
+    Glide(BringIntoView(AdjustPosition(_BattleMap->position()), cells));
+}
+
+float cBattleMapManager::GetHeightAboveBottom(const engine::Node* node)
+{
+    if (!node || !node->isShown() || !node->parent())
+        return 0;
+    const engine::Rect box = node->boundingBox();
+    const float top = node->parent()->toWorld({box.left(), box.top()}).y;
+    return std::max(top - VisibleArea().bottom(), 0.0f);
+}
+
+engine::Point cBattleMapManager::BringIntoView(engine::Point position, const std::vector<sCell>& cells) const
+{
+    if (cells.empty())
+        return position;
+
+    // The cells' reach on the screen with the map at the given position.
+    const engine::Point offset = position - _BattleMap->position();
+    const engine::Point half = _BattleMap->GetTileSize().centre();
+    engine::Point low = _BattleMap->toWorld(_BattleMap->ConvertToPosition(cells.front())) + offset;
+    engine::Point high = low;
+    for (const sCell& cell : cells)
+    {
+        const engine::Point centre = _BattleMap->toWorld(_BattleMap->ConvertToPosition(cell)) + offset;
+        low = {std::min(low.x, centre.x), std::min(low.y, centre.y)};
+        high = {std::max(high.x, centre.x), std::max(high.y, centre.y)};
+    }
+    low = low - half;
+    high = high + half;
+
+    engine::Rect clear = VisibleArea();
+    const float covered = std::min(_CoveredBottom, clear.size.height);
+    clear.origin.y += covered;
+    clear.size.height -= covered;
+    // Where the cells cannot all fit, the lowest and the leftmost win.
+    const auto shiftInto = [](float from, float to, float lowEdge, float highEdge) {
+        return std::max(std::min(0.0f, highEdge - to), lowEdge - from);
+    };
+    const engine::Point shift{shiftInto(low.x, high.x, clear.left(), clear.right()),
+                              shiftInto(low.y, high.y, clear.bottom(), clear.top())};
+    return AdjustPosition(position + shift);
+}
+
+void cBattleMapManager::Glide(engine::Point destination)
+{
+    ++*_CameraOrders;
+    const engine::Point from = _BattleMap->position();
+    if (destination == from)
+        return;
+    const float seconds = (destination - from).length() / FOCUS_POINTS_PER_SECOND;
+    _BattleMap->runAction(engine::make<cGlide>(seconds, destination, _CameraOrders));
 }
 
 void cBattleMapManager::FocusBattleCharacter(unsigned battleCharacterID)
@@ -87,6 +200,8 @@ void cBattleMapManager::FocusBattleCharacter(unsigned battleCharacterID)
 
 void cBattleMapManager::Shake()
 {
+    // A glide under way would pull the map away from where the shake must end.
+    ++*_CameraOrders;
     const engine::Point offset = SHAKE_OFFSET * engine::director().resourceScale();
     auto* toAndFro = sequence({moveBy(SHAKE_STEP_SECONDS, offset), moveBy(SHAKE_STEP_SECONDS, -offset)});
     const auto onShaked = cCallFuncAction::create([this] { Dispatch<sBattleScreenShakedEvent>(*this); });
@@ -95,6 +210,7 @@ void cBattleMapManager::Shake()
 
 void cBattleMapManager::OnPan(engine::Point movement)
 {
+    ++*_CameraOrders;
     _BattleMap->setPosition(_BattleMap->position() + movement);
     RefineMapPosition();
 }
@@ -112,12 +228,18 @@ void cBattleMapManager::OnZoom(float ratio)
 
 engine::Point cBattleMapManager::AdjustPosition(engine::Point position) const
 {
+    return Clamp(position, _CoveredBottom);
+}
+
+engine::Point cBattleMapManager::Clamp(engine::Point position, float coveredBottom) const
+{
     // What the display shows, not the whole design area: a cropped display would hide the rows along its edges.
     const engine::Rect window = VisibleArea();
     const engine::Size map = _BattleMap->contentSize() * _BattleMap->scaleX();
     // The lower bound wins, so a map smaller than the window sticks to the right and the top.
     return {std::max(std::min(position.x, window.origin.x), window.origin.x + window.size.width - map.width),
-            std::max(std::min(position.y, window.origin.y), window.origin.y + window.size.height - map.height)};
+            std::max(std::min(position.y, window.origin.y + coveredBottom),
+                     window.origin.y + window.size.height - map.height)};
 }
 
 void cBattleMapManager::RefineMapPosition()

@@ -1,6 +1,7 @@
 #include "Classes/BattleSystem/BattleUIManager/BattleUI.h"
 
 #include "Classes/BattleSystem/BattleManager.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
 #include "Classes/BattleSystem/BattleScheduler.h"
 #include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
@@ -152,6 +153,12 @@ void cBattleUI::SetIsShowBack(bool isShow)
     // There is a step to take back exactly when the unit has moved.
     _MoveHint->setVisible(!isShow);
     _TargetHint->setVisible(isShow);
+}
+
+float cBattleUI::GetHintHeight() const
+{
+    return std::max(cBattleMapManager::GetHeightAboveBottom(_MoveHint.get()),
+                    cBattleMapManager::GetHeightAboveBottom(_TargetHint.get()));
 }
 
 void cBattleUI::OnAIButtonClicked()

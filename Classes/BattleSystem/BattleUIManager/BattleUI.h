@@ -29,6 +29,8 @@ public:
     void SetIsEnableAI(bool isEnabled);
     void SetIsEnableIAPCure(bool isEnabled);
     void SetIsShowBack(bool isShow);
+    /// How far up from the display's bottom the hint reaches while it is shown.
+    float GetHintHeight() const;
 
 private:
     using ButtonPtr = std::shared_ptr<engine::ControlButton>;

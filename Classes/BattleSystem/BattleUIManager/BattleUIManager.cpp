@@ -4,6 +4,7 @@
 #include "Classes/BattleSystem/BattleCommand.h"
 #include "Classes/BattleSystem/BattleLayer.h"
 #include "Classes/BattleSystem/BattleManager.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
 #include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/BattleSystem/BattleScheduler.h"
 #include "Classes/BattleSystem/BattleStatus/BattleStatusIconManager.h"
@@ -48,6 +49,13 @@ void cBattleUIManager::Hide()
 void cBattleUIManager::SetIsControllable(bool isControllable)
 {
     _BattleUI->ShowBattleControllableLayer(isControllable);
+    // The hint must not hide the unit whose turn it is on the map's last rows.
+    const auto map = _BattleSystem->GetBattleMapManager();
+    if (!map)
+        return;
+    map->SetCoveredBottom(cBattleMapManager::eCover::Hint, _BattleUI->GetHintHeight());
+    if (isControllable)
+        map->KeepInView({map->GetHostID()});
 }
 
 void cBattleUIManager::SetIsFunctional(bool isFunctional)

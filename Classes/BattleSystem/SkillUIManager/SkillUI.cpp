@@ -37,6 +37,7 @@ std::shared_ptr<cSkillUI> cSkillUI::Create(cSkillUIManager* manager, std::weak_p
 
 void cSkillUI::Bind(cLayoutBinder& layout)
 {
+    layout.Member("_Panel", _Panel);
     layout.Member("_OKButton", _OKButton);
     layout.Members("_SkillIconSlot%d", _SkillIconSlots, 1);
     layout.Members("_SkillButton%d", _SkillButtons, 1);

@@ -38,6 +38,8 @@ public:
     void SetIsSelfTargetBuff(bool isSelf);
     /// Shows the prediction while the button is enabled, and the warning while it is not.
     void SetOkButtonEnable(bool isEnabled);
+    /// The plate of skills and prediction along the bottom of the display.
+    const engine::Node* GetPanel() const { return _Panel.get(); }
 
 private:
     static constexpr std::size_t SLOT_COUNT = 4;
@@ -53,6 +55,7 @@ private:
 
     cSkillUIManager* _Manager = nullptr;
     std::weak_ptr<cBattleUIManager> _BattleUIManager;
+    std::shared_ptr<engine::Node> _Panel;
     std::shared_ptr<engine::ControlButton> _OKButton;
     PerSlot<engine::Layer> _SkillIconSlots;
     PerSlot<engine::ControlButton> _SkillButtons;

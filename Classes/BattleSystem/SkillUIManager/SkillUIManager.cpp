@@ -32,8 +32,15 @@ void cSkillUIManager::Activate()
 void cSkillUIManager::SetIsShow(bool isShow, unsigned hostID, unsigned targetID)
 {
     _SkillUI->setVisible(isShow);
+    // The panel must not hide the unit whose skill is chosen, nor its target, on the map's last rows.
+    const auto map = _BattleSystem->GetBattleMapManager();
+    if (map)
+        map->SetCoveredBottom(cBattleMapManager::eCover::SkillPanel,
+                              cBattleMapManager::GetHeightAboveBottom(_SkillUI->GetPanel()));
     if (!isShow)
         return _SkillUI->ClearSkill();
+    if (map)
+        map->KeepInView({hostID, targetID});
 
     _HostID = hostID;
     _TargetID = targetID;

@@ -39,12 +39,28 @@ constexpr char skirmish[] = R"(
     end)
 )";
 
-void stageTurn(Driver& driver)
+/// The same on the lowest row that one can walk on, which the skill panel would cover.
+constexpr char lowSkirmish[] = R"(
+    local level = Level { level = 7 }
+    level:SkipBattleOpening()
+    level:OnSetup(function()
+        level:Allow { each = 1 }
+        level:Enemy { class = Class.Brute, slot = 1, passive = 1, tag = "Brute" }
+        level:Enemy { class = Class.Bandit, slot = 3 }
+        level:Condition("LEVEL_1_WIN", Win.DefeatAll())
+    end)
+    level:OnBattleStart(function()
+        level:ModifyCT(Hero, 9999)
+        level:Scene { Walk(Hero, 5, 10), Walk("Brute", 6, 10) }
+    end)
+)";
+
+void stageTurn(Driver& driver, const char* script = skirmish)
 {
     company::fill();
     QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(1, /*resume=*/true);
     driver.waitUntil(cBattleScriptLauncher::GetLiveBattle, "the level's script");
-    engine::LuaEngine::instance().executeString(skirmish, "skirmish");
+    engine::LuaEngine::instance().executeString(script, "skirmish");
     driver.waitUntilGone("cLoadingUI");
 
     const auto hero = BattleCharacters().FindBattleCharacter(MAIN_CHARACTER_TAG);
@@ -69,10 +85,29 @@ void stageSkill(Driver& driver, std::string_view button)
     driver.tap(button);
 }
 
-const GalleryEntry move("hud-move", stageTurn);
+const GalleryEntry move("hud-move", [](Driver& driver) { stageTurn(driver); });
 const GalleryEntry target("hud-target", stageTargeting);
 const GalleryEntry skill("hud-skill", [](Driver& driver) { stageSkill(driver, "_SkillButton3"); });
 const GalleryEntry refusal("hud-skill-refused", [](Driver& driver) { stageSkill(driver, "_SkillButton4"); });
+
+const GalleryEntry lowMove("hud-low-move", [](Driver& driver) {
+    stageTurn(driver, lowSkirmish);
+    driver.wait(1);
+});
+
+const GalleryEntry lowSkill("hud-low-skill", [](Driver& driver) {
+    stageTurn(driver, lowSkirmish);
+    driver.tapCell(6, 10);
+    driver.tap("_SkillButton3");
+    driver.wait(1);
+});
+
+const GalleryEntry lowBlow("hud-low-blow", [](Driver& driver) {
+    stageTurn(driver, lowSkirmish);
+    driver.tapCell(6, 10);
+    driver.tap("_OKButton");
+    driver.wait(0.4f);
+});
 
 const GalleryEntry blow("hud-blow", [](Driver& driver) {
     stageSkill(driver, "_SkillButton3");
