@@ -303,6 +303,20 @@ TEST_F(BattleByTaps, PausingFreezesTheBattleAndQuittingGivesItUp)
     EXPECT_FALSE(Level()->GetIsStarted());
 }
 
+TEST_F(BattleByTaps, TheBriefingOfAStartedBattleOffersOnlyToQuitIt)
+{
+    auto& game = StartDuel();
+    TapUnit(Foe());
+    game.tap("cSkillUI > OnBattleInfoButtonClicked");
+    EXPECT_FALSE(screen::shows("cBattleInfoUI > _StartButton"));
+    EXPECT_FALSE(screen::shows("cBattleInfoUI > _SetupButton"));
+
+    game.tap("cBattleInfoUI > Quit battle");
+    WaitForMainMenu();
+    EXPECT_FALSE(Level()->IsClear());
+    EXPECT_FALSE(Level()->GetIsStarted());
+}
+
 TEST_F(BattleByTaps, TheSpeedIsKeptAndAutomaticPlayNeedsAClearedLevel)
 {
     auto& game = StartDuel();

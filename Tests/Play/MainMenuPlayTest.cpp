@@ -1,6 +1,7 @@
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Store/Store.h"
+#include "Classes/MainMenuSystem/MainMenuManager/MainMenu.h"
 #include "Engine/Audio/Audio.h"
 #include "Tests/Support/MainMenuTest.h"
 
@@ -16,6 +17,21 @@ protected:
     }
 
     static Point Marker() { return screen::centreOf(*screen::find("_SelectingSlot")); }
+
+    /// A node's box in design points.
+    static engine::Rect WorldBoxOf(std::string_view target)
+    {
+        const engine::Node& node = *screen::find(target);
+        return node.parent()->transformToWorld().apply(node.boundingBox());
+    }
+    static engine::Rect CardBoxOf(int level)
+    {
+        const engine::Node& card = *screen::find("Chapter " + std::to_string(level))->parent();
+        return card.parent()->transformToWorld().apply(card.boundingBox());
+    }
+    static float MeadowY() { return screen::centreOf(*screen::find("_Layer5")).y; }
+    /// The meadow goes a quarter of the way that the strip goes.
+    static constexpr float MEADOW_PACE = 0.25f;
 
     /// 0 when the game stays in the menu.
     static int EnteredLevel(Driver& game)
@@ -85,6 +101,55 @@ TEST_F(MainMenuPlay, BothEndsOfTheStripRestUnderTheMarkerWithTheLandscapeFollowi
     EXPECT_NEAR(CardOf(1).y, Marker().y, 1);
     EXPECT_NEAR(screen::centreOf(*screen::find("_Layer5")).y - meadowY, (CardOf(8).y - lastCardY) / 4, 1);
     EXPECT_FALSE(screen::shows("Chapter 0"));
+}
+
+TEST_F(MainMenuPlay, ASnapCentresTheCardUnderTheMarkerWithTheLandscapeFollowing)
+{
+    Driver& game = OpenMenuAtLevel(3);
+    constexpr int SLOW_FRAMES = 120;
+    game.drag(CardOf(3), CardOf(3) + Point{0, 40}, SLOW_FRAMES);
+    game.wait(1);
+    const float offCentre = CardOf(3).y - Marker().y;
+    ASSERT_GT(offCentre, 10);
+    ASSERT_LT(offCentre, CardBoxOf(3).size.height / 2);
+    const float meadowY = MeadowY();
+
+    screen::find<cMainMenu>()->Snap();
+    game.wait(0.5f);
+    EXPECT_NEAR(CardOf(3).y, Marker().y, 1);
+    EXPECT_NEAR(MeadowY() - meadowY, -offCentre * MEADOW_PACE, 1);
+}
+
+TEST_F(MainMenuPlay, AStripPulledPastEitherEndComesBackToItsLimit)
+{
+    constexpr float PULL = 400;
+    constexpr float TOP_SLACK_IN_CARDS = 1.5f;
+    OpenMenuAtLevel(99);
+    auto& menu = *screen::find<cMainMenu>();
+    engine::Node& strip = *screen::find("_LevelSlotLayer");
+    const Point rest = strip.position();
+    for (const auto& [endCard, pull] : {std::pair{8, -PULL}, std::pair{1, PULL}})
+    {
+        SCOPED_TRACE(endCard);
+        strip.setPosition(rest);
+        menu.MoveTo(endCard);
+        menu.RefineLevelSlotLayerPosition();
+        EXPECT_EQ(CardOf(endCard), Marker()) << "a strip within its ends stays";
+
+        strip.setPosition(rest + Point{0, pull});
+        const float meadowY = MeadowY();
+        const float cardY = CardOf(endCard).y;
+        menu.RefineLevelSlotLayerPosition();
+
+        const engine::Rect marker = WorldBoxOf("_SelectingSlot");
+        const engine::Rect card = CardBoxOf(endCard);
+        if (endCard == 1)
+            EXPECT_NEAR(card.bottom(), marker.bottom(), 1);
+        else
+            EXPECT_NEAR(marker.top() - card.bottom(), TOP_SLACK_IN_CARDS * card.size.height, 1);
+        EXPECT_NE(CardOf(endCard).y, cardY);
+        EXPECT_NEAR(MeadowY() - meadowY, (CardOf(endCard).y - cardY) * MEADOW_PACE, 1);
+    }
 }
 
 TEST_F(MainMenuPlay, NoTouchReachesTheMenuUnderAnOpenScreen)

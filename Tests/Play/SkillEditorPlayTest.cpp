@@ -1,6 +1,9 @@
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/PassiveSkill.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/MainMenuSystem/MainMenuSystem.h"
+#include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorManager.h"
 #include "Tests/Support/RosterTest.h"
 #include "Tools/Playtest/Driver/Company.h"
 
@@ -177,4 +180,27 @@ TEST_F(SkillEditorPlay, StaysClosedForAClassThatLacksASkill)
     game.tap(Entry(Hero().GetCharacterID()) + " > OnClicked");
     game.tap("OnSkillButtonClicked");
     EXPECT_EQ(Caption("_SkillNameLabel"), "Banner of Dawn");
+}
+
+TEST_F(SkillEditorPlay, ARefreshForgetsTheLessonsOfTheEditedCharacterOnly)
+{
+    auto& game = StartGame();
+    OpenEditor(game);
+    const auto ultimates = Hero().GetActiveSkill(eActiveSkillType::Ultimate);
+    ASSERT_EQ(ultimates.size(), 2u);
+    const auto learnAll = [&] {
+        for (const auto& skill : ultimates)
+            ASSERT_TRUE(Hero().LearnActiveSkill(skill->GetActiveSkillID()));
+    };
+    const auto countLearnt = [&] { return std::ranges::count_if(ultimates, &cSkill::IsLearnt); };
+    const auto& editor = *GameSystem().GetMainMenuSystem()->GetSkillEditorManager();
+
+    learnAll();
+    editor.RefreshAllSkill();
+    EXPECT_EQ(countLearnt(), Hero().GetRank() >= eRank::SR ? 1 : 0) << "only a rank that grants one draws it again";
+
+    game.tap(BACK);
+    learnAll();
+    editor.RefreshAllSkill();
+    EXPECT_EQ(countLearnt(), 2) << "a closed editor has no character to refresh";
 }

@@ -209,7 +209,8 @@ void cMainMenu::RefineLevelSlotLayerPosition()
 {
     if (_Slots.empty())
         return;
-    const engine::Rect marker = GetMarkerBox(*_LevelSlotLayer);
+    // The slots stand in the strip's content, which scrolls; the marker must be measured there too.
+    const engine::Rect marker = GetMarkerBox(*_LevelSlotLayer->container());
     const float highestTop = _Slots.back()->position().y + TOP_SLACK * _FirstSlot.size.height;
     if (marker.top() > highestTop)
         ShiftStrip(marker.top() - highestTop);

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -80,6 +82,81 @@ TEST_F(BattleUnit, IgnoresRatesThatCouldNotBeUndoneAndKeepsItsMarksForOneTurn)
     EXPECT_EQ(unit->GetAbsorbHPRate(), 0);
     EXPECT_EQ(unit->GetReflectRate(), 1.5f);
     EXPECT_FALSE(unit->IsIgnore());
+}
+
+TEST_F(BattleUnit, EachRateScalesItsValueUntilTheSameRateIsRecovered)
+{
+    using Change = void (cBattleCharacter::*)(float);
+    struct sRateCase
+    {
+        const char* Name;
+        Change Append;
+        Change Recover;
+        float (*Read)(const cBattleCharacter&);
+        /// The factor that a rate of one half gives: a rate that protects lowers what it scales.
+        float Factor;
+        bool IsWhole = true;
+    };
+    const sRateCase cases[] = {
+        {"Sta", &cBattleCharacter::AppendStaRate, &cBattleCharacter::RecoverStaRate,
+         [](const cBattleCharacter& unit) { return static_cast<float>(unit.GetSta()); }, 1.5f},
+        {"AP", &cBattleCharacter::AppendAPRate, &cBattleCharacter::RecoverAPRate,
+         [](const cBattleCharacter& unit) { return static_cast<float>(unit.GetAPRate()); }, 1.5f},
+        {"MagicalReduction", &cBattleCharacter::AppendMagicalReductionRate,
+         &cBattleCharacter::RecoverMagicalReductionRate,
+         [](const cBattleCharacter& unit) { return unit.GetMagicalReductionRate(); }, 0.5f, false},
+    };
+    for (const sRateCase& row : cases)
+    {
+        SCOPED_TRACE(row.Name);
+        const Unit unit = AddUnit();
+        const float base = row.Read(*unit);
+        ASSERT_GT(base, 0);
+        const float scaled = row.IsWhole ? std::trunc(base * row.Factor) : base * row.Factor;
+
+        (*unit.*row.Append)(0.5f);
+        EXPECT_EQ(row.Read(*unit), scaled);
+        (*unit.*row.Append)(0.5f);
+        (*unit.*row.Recover)(0.5f);
+        EXPECT_EQ(row.Read(*unit), scaled);
+        (*unit.*row.Recover)(0.5f);
+        EXPECT_EQ(row.Read(*unit), base);
+    }
+}
+
+TEST_F(BattleUnit, TheTargetingCachesAnswerForTheirOwnKeyAndUnitUntilCleared)
+{
+    using Cache = void (cBattleCharacterManager::*)(unsigned, unsigned);
+    using Query = bool (cBattleCharacterManager::*)(unsigned, unsigned) const;
+    struct sCacheCase
+    {
+        const char* Name;
+        Cache Add;
+        Query Holds;
+        Query OtherHolds;
+    };
+    const sCacheCase cases[] = {
+        {"skill", &cBattleCharacterManager::CacheTargetingSkill, &cBattleCharacterManager::IsSkillTargeting,
+         &cBattleCharacterManager::IsEffectTargeting},
+        {"effect", &cBattleCharacterManager::CacheTargetingEffect, &cBattleCharacterManager::IsEffectTargeting,
+         &cBattleCharacterManager::IsSkillTargeting}};
+    const unsigned reached = AddUnit()->GetBattleCharacterID();
+    const unsigned missed = AddUnit()->GetBattleCharacterID();
+    auto& units = BattleCharacters();
+    for (const sCacheCase& row : cases)
+    {
+        SCOPED_TRACE(row.Name);
+        (units.*row.Add)(5, reached);
+        (units.*row.Add)(0, missed);
+        EXPECT_TRUE((units.*row.Holds)(5, reached));
+        EXPECT_FALSE((units.*row.Holds)(5, missed));
+        EXPECT_FALSE((units.*row.Holds)(6, reached));
+        EXPECT_FALSE((units.*row.Holds)(0, missed));
+        EXPECT_FALSE((units.*row.OtherHolds)(5, reached)) << "each has a cache of its own";
+
+        units.ClearAllCache();
+        EXPECT_FALSE((units.*row.Holds)(5, reached));
+    }
 }
 
 TEST_F(BattleUnit, TakesItsGeneratedSkillsAndWeaponWithItWhenItLeaves)

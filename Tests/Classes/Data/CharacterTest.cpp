@@ -6,6 +6,7 @@
 #include "Classes/Data/WeaponManager.h"
 #include "Tests/Support/GameDataTest.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace
@@ -159,6 +160,65 @@ TEST_F(Character, DismissalAndRestorationReachTheSave)
     ASSERT_EQ(company.size(), 1u);
     EXPECT_FALSE(company.front()->GetIsDead());
     EXPECT_TRUE(company.front()->GetIsFavorite());
+}
+
+TEST_F(Character, LearnsOnlyItsOwnSkillsAndKeepsThemAfterLoading)
+{
+    const auto hero = AddMainCharacter();
+    const auto active = hero->GetActiveSkill(eActiveSkillType::Super).front();
+    const auto passive = hero->GetPassiveSkill().front();
+    const auto foreign = AddRecruit(Archer, eRank::C)->GetPassiveSkill().front();
+    ASSERT_FALSE(active->IsLearnt() || passive->IsLearnt() || foreign->IsLearnt());
+
+    EXPECT_TRUE(hero->LearnActiveSkill(active->GetActiveSkillID()));
+    EXPECT_TRUE(hero->LearnPassiveSkill(passive->GetPassiveSkillID()));
+    EXPECT_FALSE(hero->LearnPassiveSkill(foreign->GetPassiveSkillID()));
+    EXPECT_FALSE(foreign->IsLearnt());
+    SaveAndRestart();
+
+    const auto& skills = The<cSkillManager>();
+    EXPECT_TRUE(skills.FindActiveSkill(active->GetActiveSkillID())->IsLearnt());
+    EXPECT_TRUE(skills.FindPassiveSkill(passive->GetPassiveSkillID())->IsLearnt());
+    EXPECT_FALSE(skills.FindPassiveSkill(foreign->GetPassiveSkillID())->IsLearnt());
+}
+
+TEST_F(Character, AWeaponsMovementSkillLendsWholeStepsOnlyWhileItIsHeld)
+{
+    const std::pair<const char*, int> cases[] = {{"1.9", 1}, {"-1.5", -1}, {"0.5", 0}};
+    for (const auto& [power, steps] : cases)
+    {
+        SCOPED_TRACE(power);
+        const std::string sql = std::string("UPDATE weapon SET DefaultPSkillID = 7102 WHERE WeaponDataID = 1020;"
+                                            "UPDATE passive_skill SET EffectHitPowerLevel = 0, EffectHitPower = ") +
+                                power + " WHERE PassiveSkillDataID = 7102";
+        EditGameData(sql.c_str());
+        const auto recruit = AddRecruit(Swordsman, eRank::C, 1020);
+        const int base = recruit->GetClassData()->GetMov();
+        EXPECT_EQ(recruit->GetMov(), base + steps);
+
+        recruit->EquipWeapon(0);
+        EXPECT_EQ(recruit->GetMov(), base);
+    }
+}
+
+TEST_F(Character, ItsAPRateIsScaledByEachRateUntilThatRateIsRecovered)
+{
+    const auto hero = AddMainCharacter();
+    const int base = hero->GetClassData()->GetAPRate();
+    ASSERT_GT(base, 0);
+    const auto floorOf = [base](float multiplier) { return static_cast<int>(std::floor(base * multiplier)); };
+
+    hero->AppendAPRate(0.5f);
+    EXPECT_EQ(hero->GetAPRate(), floorOf(1.5f));
+    hero->AppendAPRate(-0.5f);
+    EXPECT_EQ(hero->GetAPRate(), floorOf(0.75f));
+    hero->AppendAPRate(-1);
+    hero->RecoverAPRate(-1);
+    EXPECT_EQ(hero->GetAPRate(), floorOf(0.75f)) << "a rate of -1 or less changes nothing";
+    hero->RecoverAPRate(0.5f);
+    EXPECT_EQ(hero->GetAPRate(), floorOf(0.5f));
+    hero->RecoverAPRate(-0.5f);
+    EXPECT_EQ(hero->GetAPRate(), base);
 }
 
 }

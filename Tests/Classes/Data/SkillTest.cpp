@@ -101,4 +101,21 @@ TEST_F(Skill, ARemovedStatusStaysRemovedEvenBeforeTheNextSave)
     EXPECT_TRUE(The<cStatusManager>().FindAllStatus().empty());
 }
 
+TEST_F(Skill, AStatusIsFoundByItsIDAfterLoadingAndNoLongerOnceRemoved)
+{
+    const unsigned poisoned =
+        The<cStatusManager>().AddStatus(MakeEffect(1, 0, 3, 0), 7, SKILL_NAME_POISON)->GetStatusID();
+    const unsigned other = The<cStatusManager>().AddStatus(MakeEffect(1, 0, 3, 0), 8, SKILL_NAME_POISON)->GetStatusID();
+    SaveAndRestart();
+    auto& statuses = The<cStatusManager>();
+    statuses.Load();
+    ASSERT_NE(statuses.FindStatus(poisoned), nullptr);
+    EXPECT_EQ(statuses.FindStatus(poisoned)->GetHostID(), 7u);
+
+    EXPECT_TRUE(statuses.RemoveStatus(poisoned));
+    EXPECT_EQ(statuses.FindStatus(poisoned), nullptr);
+    EXPECT_EQ(statuses.FindStatus(other)->GetHostID(), 8u);
+    EXPECT_EQ(statuses.FindStatus(0), nullptr);
+}
+
 }

@@ -100,3 +100,29 @@ TEST(ByteArray, BrokenCipherTextIsRefusedAndLeftAsItWas)
     }
     EXPECT_FALSE(enciphered.AESDecrypt(cByteArray("fifteen bytes..")));
 }
+
+TEST(ByteArray, WhatTheChosenCipherEnciphersTheReaderDeciphers)
+{
+    const std::string text = "twenty-eight bytes of script";
+    cByteArray array(text.c_str());
+    ASSERT_TRUE(array.Encrypt(eByteArrayCrypto::None, Key));
+    EXPECT_EQ(array.GetView(), text);
+    EXPECT_FALSE(array.Encrypt(eByteArrayCrypto::AES, cByteArray("fifteen bytes..")));
+    EXPECT_EQ(array.GetView(), text);
+
+    ASSERT_TRUE(array.Encrypt(eByteArrayCrypto::AES, Key));
+    EXPECT_EQ(cByteArray::GetCryptoHeaderSize(), 7);
+    EXPECT_EQ(array.GetLength(), cByteArray::GetCryptoHeaderSize() + 32);
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(array.GetUnsignedData().get()), array.GetLength()),
+              array.GetView());
+
+    cByteArray::SetAutoCrypto(eByteArrayCrypto::AES);
+    cByteArray::SetAutoKey(Key);
+    cByteArray read(array.GetData().get(), array.GetLength());
+    cByteArray::SetAutoCrypto(eByteArrayCrypto::None);
+    EXPECT_EQ(read.GetView(), text);
+
+    read.Clear();
+    EXPECT_EQ(read.GetLength(), 0);
+    EXPECT_EQ(read.ToString(), "");
+}

@@ -55,6 +55,7 @@ TEST_F(BattleMap, ObjectsBecomeSlotsAndAreas)
     const Unit ally = AddAlly({2, 2});
     AddEnemy({1, 1});
     AddEnemy({0, 1});
+    AddEnemy({3, 2});
 
     EXPECT_EQ(Map().GetCompainionSlotMap(), (cBattleMapManager::SlotMap{{2, {3, 0}}}));
     EXPECT_EQ(Map().GetEnemySLotMap(), (cBattleMapManager::SlotMap{{1, {0, 2}}}));
@@ -65,6 +66,9 @@ TEST_F(BattleMap, ObjectsBecomeSlotsAndAreas)
     EXPECT_EQ(Map().GetStandingName(IDOf(ally)), "Yard");
     EXPECT_EQ(Map().GetStandingCode(IDOf(ally)), 7u);
     EXPECT_EQ(Map().GetSameGridNameBattleCharaterCount("Yard", ePartyType::Enemy), 1);
+    EXPECT_EQ(Map().GetSameGridCodeBattleCharaterCount(7, ePartyType::Player), 1);
+    EXPECT_EQ(Map().GetSameGridCodeBattleCharaterCount(7, ePartyType::Enemy), 1);
+    EXPECT_EQ(Map().GetSameGridCodeBattleCharaterCount(8, ePartyType::Enemy), 0);
 }
 
 TEST_F(BattleMap, AMissingMapIsNamed)

@@ -134,3 +134,18 @@ TEST_F(BattleReward, ASecondWinPaysTheLevelsCoinsButNoGoalAgain)
     EXPECT_LT(Rewards().GetAwardCoin(), firstCoins);
     EXPECT_EQ(gameInfo->GetCoin(), coin + firstCoins + Rewards().GetAwardCoin());
 }
+
+TEST_F(BattleReward, AllIsClaimedOnlyWhenNoGoalOfTheLevelIsLeft)
+{
+    const auto& goals = Rewards().GetBattleRewards();
+    ASSERT_GT(goals.size(), 1u);
+    EXPECT_FALSE(Rewards().IsAllRewardClaimed());
+
+    for (const auto& [rewardID, goal] : goals)
+        _Battle->GetLevel()->SetRewardClaim(static_cast<int>(goal->GetBattleRewardData()->GetRewardDataID()), PRIZE);
+    EXPECT_TRUE(Rewards().IsAllRewardClaimed());
+
+    _Battle->GetLevel()->SetRewardClaim(
+        static_cast<int>(goals.begin()->second->GetBattleRewardData()->GetRewardDataID()), 0);
+    EXPECT_FALSE(Rewards().IsAllRewardClaimed());
+}

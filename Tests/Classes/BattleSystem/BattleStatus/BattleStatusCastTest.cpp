@@ -165,3 +165,28 @@ TEST_F(BattleCaster, AnActiveSkillsEffectLastsOnePassOrLandsOnTheActorAtOnce)
     Statuses().CastTargetingStatusToGroup(host, {target});
     EXPECT_EQ(StatusesOf(target), "regen poison regen");
 }
+
+TEST_F(BattleCaster, TakesBackOneEffectObjectOrAllThatAUnitCasts)
+{
+    const Unit host = AddUnit();
+    const Unit other = AddUnit();
+    const Unit target = AddUnit();
+    const auto poison = MakeEffect("poison", {.Power = 0.2f});
+    const auto equalPoison = MakeEffect("poison", {.Power = 0.2f});
+    Statuses().AddStatusCaster(poison, host, true, false);
+    Statuses().AddStatusCaster(poison, host, true, false);
+    Statuses().AddStatusCaster(equalPoison, host, true, false);
+    GivePassive(host, "regen");
+    Statuses().AddStatusCaster(poison, other, true, false);
+
+    Statuses().RemoveStatusCaster(poison, host);
+    Statuses().CastTargetingStatusToGroup(host, {target});
+    EXPECT_EQ(StatusesOf(target), "poison regen") << "both entries of the object go, and only they";
+
+    Statuses().RemoveStatusTarget(target);
+    Statuses().RemoveStatusCaster(host);
+    Statuses().CastTargetingStatusToGroup(host, {target});
+    EXPECT_EQ(StatusesOf(target), "");
+    Statuses().CastTargetingStatusToGroup(other, {target});
+    EXPECT_EQ(StatusesOf(target), "poison") << "another unit's casting stays";
+}

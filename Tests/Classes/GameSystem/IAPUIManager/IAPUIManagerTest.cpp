@@ -160,6 +160,25 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
     EXPECT_EQ(GameInfo().GetMoney(), 90);
 }
 
+TEST_F(PurchaseScreen, TappingTheFieldOnOrBesideTheTextStartsTheCodeAfresh)
+{
+    StartAndOpen();
+    TypeCode("OLD");
+    const engine::Point field = screen::centreOf(*screen::find("cInviteCodeUI > OnInputButtonClicked"));
+    constexpr float BESIDE_THE_TEXT = 150;
+    for (const auto& [point, code] :
+         {std::pair{field, "MID"}, std::pair{field - engine::Point{BESIDE_THE_TEXT, 0}, "NEW"}})
+    {
+        Game().tapAt(point);
+        Game().type(code);
+    }
+    Game().type("\n");
+    Game().waitForText("code NEW?");
+    Game().tap("cDialogBox > Cancel");
+    Close();
+    EXPECT_TRUE(Receipts().empty());
+}
+
 TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
 {
     StartAndOpen();

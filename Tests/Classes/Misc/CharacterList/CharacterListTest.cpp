@@ -172,4 +172,18 @@ TEST_F(CharacterList, TheBattleFormHasALongListAGaugeAndClickableSlots)
     EXPECT_NEAR(cover.boundingBox().right(), gauge.right(), 0.01);
 }
 
+TEST_F(CharacterList, TheFormWithAHeaderHasAShortListAndButtonsThatReachTheOwner)
+{
+    const auto roster = cCharacterListUI::Create(this, true, engine::director().windowSize());
+    AddEntries(*roster);
+    roster->Show();
+    EXPECT_TRUE(screen::shows("_ShortBar > cItemScrollView"));
+    EXPECT_FALSE(screen::shows("_LongBar"));
+
+    Game().tap("cCharacterListUI > OnCureButtonClicked");
+    Game().tap("cCharacterListUI > OnFireButtonClicked");
+    Game().tap("#101 > OnClicked");
+    EXPECT_EQ(_Calls, (Calls{"cure", "fire", "101"}));
+}
+
 }
