@@ -1,6 +1,7 @@
 #include "Classes/BattleSystem/BattleCharacterSO.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMap.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMiniMap.h"
 #include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
 #include "Classes/Data/Character.h"
 #include "Engine/Core/Files.h"
@@ -10,6 +11,8 @@
 #include "Tools/Playtest/Driver/Company.h"
 
 #include <gmock/gmock.h>
+
+#include <climits>
 
 namespace
 {
@@ -247,4 +250,56 @@ TEST_F(PartyOrderOfRecords, ClassesOutsideThePickingOrderComeLastInTheirOwnOrder
     cBattleSetupManager::CharacterList characters{stranger, priest, favourite, wingman};
     cBattleSetupManager::SortCharacter(characters);
     EXPECT_THAT(characters, ElementsAre(favourite, priest, wingman, stranger));
+}
+
+TEST_F(PartySetup, TheMinimapShowsEachSideWhereItStandsAndOutlinesTheViewWithinItsBox)
+{
+    auto& game = OpenSetup();
+    const cBattleMiniMap& miniMap = *Battle().GetBattleMapManager()->GetMiniMap();
+    const engine::Rect box = miniMap.parent()->transformToWorld().apply(miniMap.boundingBox());
+    const playtest::Picture picture = game.takePicture();
+    const auto isWhite = [&](int x, int y) { return picture.at(x, picture.size().height - 1 - y) == engine::White; };
+
+    const auto& tiles = *screen::find<engine::TileMap>();
+    for (const auto& [party, color] : {std::pair{ePartyType::Player, engine::Color{0x3f, 0x8f, 0xd9}},
+                                       std::pair{ePartyType::Enemy, engine::Color{0xd1, 0x49, 0x3f}}})
+    {
+        const auto units = BattleCharacters().FindBattleCharacter(party);
+        ASSERT_FALSE(units.empty());
+        for (const auto& unit : units)
+        {
+            const engine::Point dot =
+                miniMap.toWorld(ComputePosition(unit->GetPosition(), tiles.tileSize(), CountCells(tiles)));
+            EXPECT_TRUE(box.contains(dot));
+            EXPECT_EQ(picture.at(static_cast<int>(dot.x), picture.size().height - 1 - static_cast<int>(dot.y)), color)
+                << unit->GetPosition().x << ", " << unit->GetPosition().y;
+        }
+    }
+
+    // The white outline of the view, found anywhere in the frame around the minimap.
+    const engine::Node& frame = *screen::find("cBattleSetupMiniMap");
+    const engine::Rect around = frame.transformToWorld().apply(engine::Rect{{}, frame.contentSize()});
+    int left = INT_MAX, bottom = INT_MAX, right = INT_MIN, top = INT_MIN;
+    for (int y = static_cast<int>(around.bottom()); y < around.top(); ++y)
+    {
+        for (int x = static_cast<int>(around.left()); x < around.right(); ++x)
+        {
+            if (isWhite(x, y))
+                left = std::min(left, x), bottom = std::min(bottom, y), right = std::max(right, x),
+                top = std::max(top, y);
+        }
+    }
+    ASSERT_LT(left, right);
+    ASSERT_LT(bottom, top);
+    // The line is centred on the box's edges, so half of its width of one point may lie outside.
+    EXPECT_GE(left + 1, box.left());
+    EXPECT_GE(bottom + 1, box.bottom());
+    EXPECT_LE(right, box.right());
+    // The view reaches above the map's top, where the outline is cut by the box.
+    EXPECT_NEAR(top + 0.5f, box.top(), 1);
+    for (int x = left; x <= right; ++x)
+        EXPECT_TRUE(isWhite(x, bottom) && isWhite(x, top)) << x;
+    for (int y = bottom; y <= top; ++y)
+        EXPECT_TRUE(isWhite(left, y) && isWhite(right, y)) << y;
+    EXPECT_FALSE(isWhite((left + right) / 2, (bottom + top) / 2));
 }

@@ -1,10 +1,17 @@
 #include "Engine/Render/Image.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/TileMap/TileLayer.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/SceneTest.h"
+
+#include <array>
+#include <climits>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace engine;
 
@@ -112,4 +119,85 @@ TEST_F(Drawing, TextKeepsToItsCornerOfTheBoxAndItsOutlineKeepsItsColour)
     label->setStyle(style);
     label->setText("Far too many words for so small a box to hold at the size that was asked for");
     EXPECT_EQ(count(Red, {{100, 100}, {200, 100}}), count(Red));
+}
+
+TEST_F(Drawing, ADigitLabelDrawsEachDigitInItsCellAndLeavesOthersBlank)
+{
+    constexpr Color Blue{0, 0, 255};
+    // The digits 0, 1 and 2, each a cell of four by four pixels in a colour of its own.
+    Image image(12, 4);
+    for (int y = 0; y < image.height; ++y)
+    {
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = std::array{Pixel{0, 0, 255, 255}, Pixel{0, 255, 0, 255}, Pixel{255, 0, 0, 255}}[x / 4];
+    }
+    auto* label = show(make<DigitLabel>(make<Texture>(std::move(image)), Size{4, 4}, '0'), {100, 100});
+
+    const struct
+    {
+        const char* text;
+        std::vector<std::optional<Color>> cells;
+    } cases[] = {
+        {"012", {Red, Green, Blue}},
+        {"2100", {Blue, Green, Red, Red}},
+        {"3/1", {std::nullopt, std::nullopt, Green}},
+    };
+    for (const auto& [text, cells] : cases)
+    {
+        label->setText(text);
+        EXPECT_EQ(label->contentSize(), (Size{4.f * cells.size(), 4}));
+        int drawn = 0;
+        for (std::size_t index = 0; index < cells.size(); ++index)
+        {
+            const Rect cell{{100.f + 4 * index, 100}, {4, 4}};
+            for (const Color color : {Red, Green, Blue})
+                EXPECT_EQ(count(color, cell), cells[index] == color ? 16 : 0) << text << " " << index;
+            drawn += cells[index] ? 16 : 0;
+        }
+        EXPECT_EQ(count(Red) + count(Green) + count(Blue), drawn) << text;
+    }
+}
+
+TEST_F(Drawing, AMessageBoxFillsItsRoundedPlatesAndLeavesTheirCornersDimmed)
+{
+    constexpr Color Gold{0xe3, 0xb0, 0x4b};
+    constexpr Color Slate{0x33, 0x30, 0x4d};
+    showMessageBox("Title", "Text");
+    const playtest::Picture picture = Game().takePicture();
+    const auto at = [&](int x, int y) { return picture.at(x, picture.size().height - 1 - y); };
+
+    // The gold border is the outermost plate; at half the design height, it is half as large.
+    int left = INT_MAX, bottom = INT_MAX, right = INT_MIN, top = INT_MIN;
+    for (int y = 0; y < picture.size().height; ++y)
+    {
+        for (int x = 0; x < picture.size().width; ++x)
+        {
+            if (at(x, y) == Gold)
+                left = std::min(left, x), bottom = std::min(bottom, y), right = std::max(right, x),
+                top = std::max(top, y);
+        }
+    }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(right + 1 - left, 323, 1);
+    EXPECT_NEAR((left + right + 1) / 2.f, 284, 1);
+    EXPECT_NEAR((bottom + top + 1) / 2.f, 192, 1);
+
+    const int middle = (bottom + top) / 2;
+    EXPECT_EQ(at(left, middle), Gold);
+    EXPECT_EQ(at(right, middle), Gold);
+    // The margin beside the text is the face of the panel all the way up.
+    for (int y = bottom + 12; y <= top - 12; ++y)
+        EXPECT_EQ(at(left + 8, y), Slate) << y;
+
+    const Color dimmed = at(2, 2);
+    EXPECT_NE(dimmed, Gold);
+    for (const auto& [x, y, inwards] : {std::tuple{left, bottom, 1}, std::tuple{right, bottom, -1},
+                                        std::tuple{left, top, 1}, std::tuple{right, top, -1}})
+    {
+        const int up = y == bottom ? 1 : -1;
+        EXPECT_EQ(at(x, y), dimmed) << x << ", " << y;
+        EXPECT_EQ(at(x + 2 * inwards, y + 2 * up), dimmed) << x << ", " << y;
+        EXPECT_EQ(at(x + 12 * inwards, y + 12 * up), Slate) << x << ", " << y;
+    }
+    Game().takeProblems();
 }
