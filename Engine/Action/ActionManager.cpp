@@ -51,6 +51,16 @@ void ActionManager::add(Action* action, Node* target, bool paused)
     action->start(*target);
 }
 
+void ActionManager::remove(const Action* action, const Node* target)
+{
+    for (const std::shared_ptr<Run>& run : _runs)
+    {
+        if (run->action.get() == action && run->target == target)
+            run->target = nullptr;
+    }
+    dropFinished();
+}
+
 void ActionManager::removeAll(Node* target)
 {
     if (countRunning(target) == 0)

@@ -22,6 +22,7 @@ public:
 
     /// For Node, which withdraws its actions when it is destroyed; everyone else calls Node::runAction().
     void add(Action* action, Node* target, bool paused);
+    void remove(const Action* action, const Node* target);
     void removeAll(Node* target);
     void pause(Node* target);
     void resume(Node* target);

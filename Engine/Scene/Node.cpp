@@ -222,6 +222,11 @@ void Node::runAction(Action* action)
     actionManager()->add(action, this, !_inScene);
 }
 
+void Node::stopAction(const Action* action)
+{
+    actionManager()->remove(action, this);
+}
+
 void Node::stopAllActions()
 {
     actionManager()->removeAll(this);

@@ -102,6 +102,8 @@ public:
 
     /// Actions advance only while the node is in the running scene, and never finish inside this call.
     void runAction(Action* action);
+    /// Stops an action of this node's where it stands; one that has ended or never ran here is left alone.
+    void stopAction(const Action* action);
     void stopAllActions();
     ActionManager* actionManager() const;
     /// Stops the node's actions, unless the manager is the one that it has.

@@ -1,8 +1,7 @@
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/Misc/Layout/NumberText.h"
-#include "Generated/Settings.h"
-#include "Library/QVLib/Data/Sqlite.h"
+#include "Tests/Support/GameDataTest.h"
 #include "Tests/Support/RosterTest.h"
 
 #include <filesystem>
@@ -94,11 +93,7 @@ protected:
         game.launch();
         const std::filesystem::path tables = _DataFolder.GetPath() / "Data" / "zem.dat";
         game.waitUntil([&] { return std::filesystem::exists(tables); }, "the game's tables");
-
-        using namespace QVLib::QVData;
-        const Connection connection = OpenDatabase(tables.string());
-        EXPECT_TRUE(sqlite3_key(connection, Settings::DatabasePassPhrase));
-        EXPECT_TRUE(Execute(connection, sql)) << GetLastError(connection);
+        EditDatabaseFile(tables, sql);
 
         game.waitFor("cLoadingUI");
         game.waitUntilGone("cLoadingUI");

@@ -117,13 +117,18 @@ void cGameDataTest::EditSave(const char* sql)
 
 void cGameDataTest::EditDatabase(const char* file, const char* sql)
 {
+    CloseData();
+    EditDatabaseFile(_DataFolder.PathOf(file), sql);
+    OpenData();
+}
+
+void EditDatabaseFile(const std::filesystem::path& file, const char* sql)
+{
     using namespace QVLib::QVData;
 
-    CloseData();
-    const Connection connection = OpenDatabase(_DataFolder.PathOf(file));
+    const Connection connection = OpenDatabase(file.string());
     ASSERT_TRUE(sqlite3_key(connection, Settings::DatabasePassPhrase));
     ASSERT_TRUE(Execute(connection, sql)) << GetLastError(connection);
-    OpenData();
 }
 
 std::shared_ptr<cGameInfo> cGameDataTest::GameInfo()

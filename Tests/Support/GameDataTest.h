@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 class cCharacter;
@@ -41,6 +42,9 @@ private:
     void InstallContent();
     void EditDatabase(const char* file, const char* sql);
 };
+
+/// Runs SQL on one of the game's enciphered databases, as it lies on the disk.
+void EditDatabaseFile(const std::filesystem::path& file, const char* sql);
 
 /// The one T of the process.
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BattleSystem/BattleMapManager/BattleGrid.h"
+#include "Engine/Action/Action.h"
 #include "Library/QVLib/Containers.h"
 #include "Library/QVLib/Event.h"
 
@@ -211,6 +212,7 @@ private:
     engine::Point BringIntoView(engine::Point position, const std::vector<sCell>& cells) const;
     /// A move that a later order to the camera cancels; it tells no one when it ends.
     void Glide(engine::Point destination);
+    void StopGlide();
     void StartPanGesture();
     void PreparePinchGesture();
     void RegisterPanningEvent(QVLib::QVGesture::cPanGesture& gesture);
@@ -246,8 +248,8 @@ private:
     float _CoveredBottom = 0.0f;
     int _RunningFocuses = 0;
     std::vector<sCell> _CellsToKeepInView;
-    /// Counts the camera's orders, so that a glide knows when it has been overtaken.
-    std::shared_ptr<unsigned> _CameraOrders = std::make_shared<unsigned>(0);
+    /// The map's glide back within its bounds, which any later order of the camera stops.
+    engine::Ref<engine::Action> _Glide;
 
     /// Indexed [x][y].
     std::vector<std::vector<GridPtr>> _Grids;

@@ -42,33 +42,6 @@ void Unregister(unsigned& gestureID)
     QVLib::cSingleton<cGestureManager>::Instance()->UnregisterGesture(std::exchange(gestureID, 0));
 }
 
-/// Moves a node in a straight line, unless the count of orders has moved on since the glide was ordered.
-class cGlide : public engine::Action
-{
-public:
-    cGlide(float seconds, engine::Point destination, std::shared_ptr<const unsigned> orders)
-        : _Seconds(seconds), _Destination(destination), _Orders(std::move(orders)), _Order(*_Orders)
-    {
-    }
-
-    engine::Action* clone() const override { return engine::make<cGlide>(_Seconds, _Destination, _Orders); }
-    float duration() const override { return _Seconds; }
-    void start(engine::Node& target) override { _Start = target.position(); }
-    void advanceTo(engine::Node& target, float elapsed) override
-    {
-        if (*_Orders != _Order)
-            return;
-        const float done = _Seconds > 0 ? std::min(elapsed / _Seconds, 1.0f) : 1.0f;
-        target.setPosition(_Start + (_Destination - _Start) * done);
-    }
-
-private:
-    float _Seconds;
-    engine::Point _Destination;
-    std::shared_ptr<const unsigned> _Orders;
-    unsigned _Order;
-    engine::Point _Start;
-};
 }
 
 float cBattleMapManager::GetDefaultZoomFactor()
@@ -100,7 +73,7 @@ void cBattleMapManager::FocusCoordinate(const sCell& cell, float seconds)
     if (seconds < 0)
         seconds = (destination - _BattleMap->position()).length() / FOCUS_POINTS_PER_SECOND;
 
-    ++*_CameraOrders;
+    StopGlide();
     ++_RunningFocuses;
     SetCanPlayerControl(false);
     const auto onFocused = cCallFuncAction::create([this] {
@@ -184,12 +157,19 @@ engine::Point cBattleMapManager::BringIntoView(engine::Point position, const std
 
 void cBattleMapManager::Glide(engine::Point destination)
 {
-    ++*_CameraOrders;
+    StopGlide();
     const engine::Point from = _BattleMap->position();
     if (destination == from)
         return;
-    const float seconds = (destination - from).length() / FOCUS_POINTS_PER_SECOND;
-    _BattleMap->runAction(engine::make<cGlide>(seconds, destination, _CameraOrders));
+    _Glide = moveTo((destination - from).length() / FOCUS_POINTS_PER_SECOND, destination);
+    _BattleMap->runAction(_Glide.get());
+}
+
+void cBattleMapManager::StopGlide()
+{
+    if (_BattleMap && _Glide)
+        _BattleMap->stopAction(_Glide.get());
+    _Glide = nullptr;
 }
 
 void cBattleMapManager::FocusBattleCharacter(unsigned battleCharacterID)
@@ -201,7 +181,7 @@ void cBattleMapManager::FocusBattleCharacter(unsigned battleCharacterID)
 void cBattleMapManager::Shake()
 {
     // A glide under way would pull the map away from where the shake must end.
-    ++*_CameraOrders;
+    StopGlide();
     const engine::Point offset = SHAKE_OFFSET * engine::director().resourceScale();
     auto* toAndFro = sequence({moveBy(SHAKE_STEP_SECONDS, offset), moveBy(SHAKE_STEP_SECONDS, -offset)});
     const auto onShaked = cCallFuncAction::create([this] { Dispatch<sBattleScreenShakedEvent>(*this); });
@@ -210,7 +190,7 @@ void cBattleMapManager::Shake()
 
 void cBattleMapManager::OnPan(engine::Point movement)
 {
-    ++*_CameraOrders;
+    StopGlide();
     _BattleMap->setPosition(_BattleMap->position() + movement);
     RefineMapPosition();
 }

@@ -127,3 +127,21 @@ TEST_F(Actions, FollowTheSpeedAndPauseOfTheirOwnManager)
     scheduler->tick(0.25f);
     EXPECT_EQ(node->position().x, 50);
 }
+
+TEST_F(Actions, AStoppedActionStaysWhereItStoodAndTheOthersRunOn)
+{
+    const Ref<Action> move(moveTo(1, {100, 0}));
+    Node* other = Add(_Scene);
+    node->runAction(move.get());
+    node->runAction(fadeIn(1));
+    other->runAction(moveTo(1, {0, 60}));
+    Step(30);
+    other->stopAction(move.get());
+    node->stopAction(move.get());
+    Step(30);
+    EXPECT_NEAR(node->position().x, 50, 0.01);
+    EXPECT_EQ(node->opacity(), 255);
+    EXPECT_EQ(other->position(), (Point{0, 60}));
+    node->stopAction(move.get());
+    EXPECT_EQ(node->actionManager()->countRunning(node), 0);
+}

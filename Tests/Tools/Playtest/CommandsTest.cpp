@@ -12,8 +12,6 @@ using testing::HasSubstr;
 namespace
 {
 
-constexpr const char* desertExample = "/usr/share/doc/tiled/examples/desert.tmx";
-
 /// The reference leaves empty places transparent, where the game's picture is black.
 bool looksTheSame(engine::Color drawn, engine::Color reference)
 {
@@ -66,11 +64,19 @@ protected:
 
 }
 
-TEST_F(Playtest, DrawsTiledsOwnExampleAsTiledDoes)
+TEST_F(Playtest, DrawsATilesetOfItsOwnFileWithMarginAndSpacingAndAPackedLayerAsTiledDoes)
 {
-    if (!std::filesystem::exists(desertExample))
-        GTEST_SKIP() << "this system installs packages without their documentation";
-    expectDrawnAsTiledDrawsIt(desertExample);
+    // Nine tiles of 32 points, cut with a margin and spacing of one from a picture of 112 x 112.
+    std::filesystem::copy(shell::resourceFolder() / "HD/Shell/activity_circle.png", folder.PathOf("spaced.png"));
+    folder.Write("spaced.tsx", "<tileset name='Spaced' tilewidth='32' tileheight='32' spacing='1' margin='1' "
+                               "tilecount='9' columns='3'><image source='spaced.png' width='112' height='112'/>"
+                               "</tileset>");
+    // The cells 0, 7, 4, 1, 8, 5, 2, 9, 6, 3 and again, so that every tile and an empty place show.
+    expectDrawnAsTiledDrawsIt(folder.Write(
+        "packed.tmx", "<map orientation='orthogonal' width='6' height='4' tilewidth='32' tileheight='32'>"
+                      "<tileset firstgid='1' source='spaced.tsx'/><layer name='Ground' width='6' height='4'>"
+                      "<data encoding='base64' compression='zlib'>eJxjYGBgYAdiFiBmBGIOIGYFYiYg5gRiNiBmZoAActQBABSIAGc="
+                      "</data></layer></map>"));
 }
 
 TEST_F(Playtest, DrawsLayersAndEveryFlipAsTiledDoesButNoObjects)
