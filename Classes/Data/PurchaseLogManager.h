@@ -11,7 +11,7 @@ public:
     // Each step creates the transaction's row if need be, and sets its state whatever that was.
     void LogTransaction(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID);
     void LogVerified(const QVLib::cBasicString& transactionID, int errorCode, bool isInvite, int gain);
-    /// The step that credits the money; empty when there is no row.
+    /// The step that credits the money. Its row comes back unsaved, and empty when there is none.
     std::shared_ptr<cPurchaseLogSO> LogValue(const QVLib::cBasicString& transactionID, std::int64_t value);
     void LogNotified(const QVLib::cBasicString& transactionID);
 
