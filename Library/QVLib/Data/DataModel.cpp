@@ -224,13 +224,35 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
 
 bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
 {
+    if (record)
+    {
+        return SaveTogether({record});
+    }
+    return SaveChanges([](const cDataObject&) { return true; }, /*isWhole=*/false);
+}
+
+bool cDataModel::SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+{
+    const auto isIncluded = [&records](const cDataObject& record) {
+        return std::ranges::any_of(records, [&record](const auto& wanted) { return wanted.get() == &record; });
+    };
+    return SaveChanges(isIncluded, /*isWhole=*/true);
+}
+
+bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole)
+{
     if (!Execute(_Connection, "BEGIN"))
     {
         return false;
     }
 
-    cVector<sChange> changes = CollectChanges(record.get());
+    cVector<sChange> changes = CollectChanges(isIncluded);
     const std::size_t failedCount = changes.remove_if([this](const sChange& change) { return !WriteChange(change); });
+    if (isWhole && failedCount > 0)
+    {
+        Execute(_Connection, "ROLLBACK");
+        return false;
+    }
     if (!Commit(_Connection))
     {
         return false;
@@ -242,7 +264,7 @@ bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
     return failedCount == 0;
 }
 
-cVector<cDataModel::sChange> cDataModel::CollectChanges(const cDataObject* onlyRecord)
+cVector<cDataModel::sChange> cDataModel::CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded)
 {
     cVector<sChange> changes;
     for (auto& [tableName, cache] : _Caches)
@@ -254,7 +276,7 @@ cVector<cDataModel::sChange> cDataModel::CollectChanges(const cDataObject* onlyR
         for (const auto& [uid, record] : cache.records)
         {
             const bool hasChanged = record->IsDirty() || !record->IsAlive();
-            if (hasChanged && (!onlyRecord || onlyRecord == record.get()))
+            if (hasChanged && isIncluded(*record))
             {
                 changes.push_back({&cache, record});
             }

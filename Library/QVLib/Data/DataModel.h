@@ -2,6 +2,7 @@
 
 #include "Library/QVLib/Data/Mapper.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace QVLib::QVData
@@ -57,8 +58,12 @@ public:
         return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
     }
 
-    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save.
+    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save, and the
+    /// records that do not fail are written all the same.
     bool Save(const std::shared_ptr<const cDataObject>& record = nullptr);
+    /// Writes the changes of these records, and of no others, in one transaction: all of them or, if one fails, none,
+    /// which are then left for the next save. Empty pointers are passed over.
+    bool SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records);
 
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
@@ -95,7 +100,9 @@ private:
     cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
 
-    cVector<sChange> CollectChanges(const cDataObject* onlyRecord);
+    /// A whole save writes nothing when one record fails.
+    bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole);
+    cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);
 

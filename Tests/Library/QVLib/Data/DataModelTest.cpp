@@ -159,6 +159,21 @@ TEST_F(DataModel, ARowThatFailsStaysDirtyAndDoesNotUndoTheOthers)
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("good"));
 }
 
+TEST_F(DataModel, SavingTogetherWritesAllOfTheRecordsOrNoneAndNoOthers)
+{
+    const auto first = Create("first");
+    const auto bad = Create("bad");
+    bad->SetCount(-1);
+    Create("left out");
+    EXPECT_FALSE(_Model.SaveTogether({first, bad}));
+    EXPECT_TRUE(first->IsDirty());
+
+    bad->SetCount(2);
+    EXPECT_TRUE(_Model.SaveTogether({first, nullptr, bad}));
+    EXPECT_FALSE(first->IsDirty());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("first", "bad"));
+}
+
 TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
 {
     const auto changed = Create("old");
