@@ -1,6 +1,7 @@
 #include "Classes/Data/PurchaseLogManager.h"
 
 #include "Classes/Data/Data.h"
+#include "Classes/Data/GameInfoManager.h"
 #include "Engine/Core/Clock.h"
 
 #include <ctime>
@@ -70,8 +71,13 @@ std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::LogValue(const cBasicString
 
 void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
 {
-    if (const auto log = FindPurchaseLog(transactionID))
-        SaveStep(*log, ePurchaseState::Notified);
+    const auto log = FindPurchaseLog(transactionID);
+    if (!log)
+        return;
+    log->LogState(ePurchaseState::Notified);
+    // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it.
+    const auto gameInfo = QVLib::cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+    cData::Instance()->SaveTogether({log->GetRow(), gameInfo ? gameInfo->GetRow() : nullptr});
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const

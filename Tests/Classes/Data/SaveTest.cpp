@@ -175,6 +175,18 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
     EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 2u);
 }
 
+TEST_F(Save, AStoreIsToldOfAPurchaseOnlyWithTheMoneyThatItCredited)
+{
+    The<cPurchaseLogManager>().LogVerified("order", 0, false, 0);
+    The<cPurchaseLogManager>().LogValue("order", 30);
+    GameInfo()->ModifyMoney(30);
+    The<cPurchaseLogManager>().LogNotified("order");
+    Restart();
+
+    EXPECT_TRUE(The<cPurchaseLogManager>().FindRetryPurchaseLog().empty());
+    EXPECT_EQ(GameInfo()->GetMoney(), 30);
+}
+
 TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)
 {
     CloseData();
