@@ -182,7 +182,7 @@ TEST_F(StartUp, StopsAtASaveWhoseFolderTakesNoJournal)
     MakeSave();
     std::filesystem::permissions(_DataFolder.PathOf("Data"), perms::owner_read | perms::owner_exec);
     DropCapabilities();
-    ExpectStopNaming(_DataFolder.PathOf("Data"));
+    ExpectStopNaming("The folder of the saved game cannot be written to:\n" + _DataFolder.PathOf("Data"));
     std::filesystem::permissions(_DataFolder.PathOf("Data"), perms::owner_all);
 }
 
