@@ -252,3 +252,23 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamed)
         EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("cut/animations.dat"))) << length;
     }
 }
+
+using FTCShader = cGameTest;
+
+TEST_F(FTCShader, OneThatDoesNotCompileIsNamedOnceItIsDrawn)
+{
+    auto& game = StartEngine();
+    cTemporaryFolder overlay;
+    overlay.Write("Shader/Character.fsh", "not a shader");
+    std::vector<std::string> searchPaths = engine::files::searchPaths();
+    searchPaths.insert(searchPaths.begin(), overlay.GetPath());
+    engine::files::setSearchPaths(std::move(searchPaths));
+
+    const auto spark = Character::createFromXMLFile(Spark);
+    ASSERT_TRUE(spark);
+    engine::director().runningScene()->addChild(spark.get());
+    game.takePicture();
+    game.step();
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("Shader/Character.fsh does not compile")));
+    EXPECT_TRUE(screen::showsText("Shader/Character.fsh does not compile"));
+}

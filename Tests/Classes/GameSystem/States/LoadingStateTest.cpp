@@ -3,6 +3,7 @@
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Library/QVLib/Data/Sqlite.h"
+#include "Tests/Support/MarketTest.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
@@ -219,4 +220,17 @@ TEST_F(StartUp, ResumesAStartedLevelWithoutAskingTheFlowScript)
     Game().waitUntil([] { return GameSystem().GetBattleSystem() != nullptr; }, "the battle");
     EXPECT_EQ(Lua("return flow:GetBattleLevel()"), "1");
     EXPECT_EQ(Lua("return asked"), "nil");
+}
+
+using DamagedTavern = cMarketTest;
+
+TEST_F(DamagedTavern, NamesItsScriptAndStaysShut)
+{
+    constexpr char TAVERN_SCRIPT[] = "Script/tavern.zem";
+    _Overlay.Write(TAVERN_SCRIPT, "not enciphered");
+    auto& game = StartGame();
+    VisitTavern(game, {1000, 10});
+    game.waitForText(std::string(TAVERN_SCRIPT) + ", which is missing or damaged");
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(TAVERN_SCRIPT)));
+    EXPECT_FALSE(screen::shows("cTavernUI"));
 }
