@@ -113,8 +113,9 @@ void Shader::build()
         logComplaint(program, glGetProgramInfoLog);
         glDeleteProgram(program);
         if (!_files[0].empty())
-            reportBroken(isVertexCompiled ? isFragmentCompiled ? _files[0] + " or " + _files[1] : _files[1]
-                                          : _files[0]);
+            reportBroken(!isVertexCompiled     ? _files[0]
+                         : !isFragmentCompiled ? _files[1]
+                                               : _files[0] + " or " + _files[1]);
         return;
     }
     _program = program;

@@ -15,5 +15,3 @@ public:
 private:
     void OnLoaded() override;
 };
-
-using cSaveFailedNoticeLoader = cLayoutLoader<cSaveFailedNotice>;
