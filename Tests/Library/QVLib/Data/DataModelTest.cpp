@@ -263,3 +263,21 @@ TEST_F(DataModel, DetachingEndsTheRecordsOfThatSchema)
     EXPECT_FALSE(item->IsAlive());
     EXPECT_EQ(_Model.CreateStorageObject<cItemSO>(), nullptr);
 }
+
+TEST_F(DataModel, ADatabaseThatMustBeThereIsNeitherMadeNorTakenWithoutItsTables)
+{
+    const std::string folder = _Folder.GetPath().string();
+    const std::string header = Header(Model("rule"));
+    cDataModel shipped;
+    EXPECT_FALSE(shipped.SetUp(folder, "missing", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_FALSE(_Folder.Has("missing.dat"));
+    _Folder.Write("empty.dat", "");
+    EXPECT_FALSE(shipped.SetUp(folder, "empty", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_EQ(_Folder.Read("empty.dat"), "");
+
+    ASSERT_TRUE(shipped.SetUp(folder, "game", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_FALSE(shipped.AttachDataModelWithHeader("absent", Header(Model("item")), "extra", eMissingDatabase::Refuse));
+    EXPECT_FALSE(_Folder.Has("absent.dat"));
+    EXPECT_FALSE(shipped.AttachDataModelWithHeader("data", Header(Model("other")), "extra", eMissingDatabase::Refuse));
+    EXPECT_TRUE(shipped.AttachDataModelWithHeader("data", Header(Model("item")), "more", eMissingDatabase::Refuse));
+}
