@@ -81,12 +81,15 @@ std::shared_ptr<cInputTextField> cConsoleBase::AddField(const std::string& place
 
 std::shared_ptr<cInputTextField> cConsoleBase::AddRow(const std::string& caption, engine::Point fieldPosition)
 {
-    // Both start at their places, so that a long caption neither runs off the page nor into its field.
+    // A long caption centred on its place would run off the page's left edge.
     auto* label = engine::make<engine::Label>(caption, CONSOLE_FONT, ROW_FONT_SIZE);
-    label->setAnchor(LEFT_MIDDLE);
+    StartAtPlace(*label);
     label->setPosition({ROW_CAPTION_X * Scale(), fieldPosition.y});
     addChild(label);
-    auto field = AddField("", ROW_FONT_SIZE, fieldPosition);
-    field->setAnchor(LEFT_MIDDLE);
-    return field;
+    return AddField("", ROW_FONT_SIZE, fieldPosition);
+}
+
+void cConsoleBase::StartAtPlace(engine::Node& node)
+{
+    node.setAnchor(LEFT_MIDDLE);
 }

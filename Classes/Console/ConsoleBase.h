@@ -48,6 +48,8 @@ protected:
     void AddMenu(engine::Point position, float fontSize, const std::vector<sItem>& items,
                  eMenuLine line = eMenuLine::Down);
     std::shared_ptr<cInputTextField> AddField(const std::string& placeholder, float fontSize, engine::Point position);
-    /// An empty field, with its caption at the left edge of the page.
+    /// An empty field centred on its place, with its caption starting near the left edge of the page.
     std::shared_ptr<cInputTextField> AddRow(const std::string& caption, engine::Point fieldPosition);
+    /// Where a row's field starts at its place rather than being centred on it.
+    static void StartAtPlace(engine::Node& node);
 };

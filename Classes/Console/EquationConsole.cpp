@@ -45,8 +45,12 @@ void cEquationConsole::onEnter()
 
 void cEquationConsole::SetUpInputField()
 {
+    // The fields stand so near their captions that, centred on their places, they would cover the longer ones on
+    // the small screen.
     auto nextRow = [this, row = 0.0f](const std::string& caption) mutable {
-        return AddRow(caption, (FIRST_FIELD - engine::Point{0, ROW_HEIGHT * row++}) * Scale());
+        auto field = AddRow(caption, (FIRST_FIELD - engine::Point{0, ROW_HEIGHT * row++}) * Scale());
+        StartAtPlace(*field);
+        return field;
     };
     _BaseField = nextRow("Attr Base:");
     _GrowthField = nextRow("Attr Factor 1:");

@@ -58,6 +58,18 @@ protected:
         return node ? node->parent()->toWorld(node->position()) : engine::Point{};
     }
 
+    /// Where a point of the node stands on the screen, given as a fraction of its size: (0.5, 0.5) for its centre.
+    static void ExpectPointOf(std::string_view target, engine::Point fraction, engine::Point place)
+    {
+        const engine::Node* node = screen::find(target);
+        ASSERT_NE(node, nullptr) << target;
+        ASSERT_GT(node->contentSize().width, 0) << target;
+        const engine::Size size = node->contentSize();
+        const engine::Point found = node->toWorld({fraction.x * size.width, fraction.y * size.height});
+        EXPECT_NEAR(found.x, place.x, 0.01) << target;
+        EXPECT_NEAR(found.y, place.y, 0.01) << target;
+    }
+
     static void ExpectEveryTextWithinTheScreen()
     {
         const engine::Size window = engine::director().windowSize();
@@ -125,11 +137,16 @@ TEST_P(ConsoleOnScreen, PlacesItsRowsFieldsDisplayAndMenusInTheScreensPoints)
                   {"cInputTextField[0]", {100 * s, 280 * s}},
                   {"cInputTextField[7]", {100 * s, 140 * s}},
                   {"Renew", {window.width - 50 * s, 40 * s}, true}});
+    // Captions start at their places; here the fields do too, as centred ones would cover the captions.
+    ExpectPointOf("Attr Factor 1:", {0, 0.5f}, {20 * s, 260 * s});
+    ExpectPointOf("cInputTextField[1]", {0, 0.5f}, {100 * s, 260 * s});
     ExpectEveryTextWithinTheScreen();
     game.tap("Close");
 
     OpenPage(game, "GameInfo");
     expectPlaces({{"CommonTextField3:", {20 * s, 185 * s}}, {"cInputTextField[0]", {220 * s, 305 * s}}});
+    ExpectPointOf("CommonTextField1:", {0, 0.5f}, {20 * s, 225 * s});
+    ExpectPointOf("cInputTextField[4]", {0.5f, 0.5f}, {220 * s, 225 * s});
     // On the small screen this long menu would run off the page's corner, and is moved in.
     if (s == 2)
         expectPlaces({{"Superman", {window.width - 50 * s, 90 * s}, true}});
