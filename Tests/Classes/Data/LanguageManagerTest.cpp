@@ -64,7 +64,7 @@ TEST_F(Texts, EveryShippedFormatFitsItsValues)
                              language.GetLoginRewardCoinDesc(1), language.GetLoginRewardCharacterDesc(eRank::A, 1),
                              language.GetPassiveSkillLearnPrice(hero->GetPassiveSkill().front()),
                              language.GetLevelTitle(The<cLevelManager>().FindLevel(1)),
-                             language.FormatText(MONEY_HEAL_DESC, 5), language.GetLoadingTips()})
+                             QVLib::MakeFormatString(language.GetText(MONEY_HEAL_DESC), 5), language.GetLoadingTips()})
     {
         EXPECT_THAT(text.c_str(), testing::MatchesRegex("[^%_]+"));
     }
