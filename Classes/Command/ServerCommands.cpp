@@ -8,6 +8,7 @@
 #include "Classes/GameSystem/Network/NetworkManager.h"
 #include "Classes/GameSystem/Network/ServerAddress.h"
 #include "Classes/GameSystem/Network/ServerReplies.h"
+#include "Classes/GameSystem/Network/ServerRequests.h"
 #include "Library/QVLib/Format.h"
 #include "Library/QVLib/Random.h"
 
@@ -104,11 +105,10 @@ cBasicString cCheckInfoCommand::Checksum(const cBasicString& salt, int system, i
 void cCheckInfoCommand::SendRequest()
 {
     const cBasicString salt = GenerateSalt();
-    Post(CHECK_INFO_URL, MakeFormatString("code=%s&info=%s", GameInfo()->GetInviteCode(), salt),
-         [salt](const cJsonObject* reply) {
-             if (reply)
-                 HandleCheckInfoReply(*reply, salt);
-         });
+    Post(CHECK_INFO_URL, CheckInfoBody(GameInfo()->GetInviteCode(), salt), [salt](const cJsonObject* reply) {
+        if (reply)
+            HandleCheckInfoReply(*reply, salt);
+    });
 }
 
 void cInviteCodeCommand::SendRequest()
@@ -134,8 +134,8 @@ void cRequestServerTimeCommand::SendRequest() const
 void cSendLogCommand::Excute()
 {
     const cPurchaseLogManager& ledgers = *cSingleton<cPurchaseLogManager>::Instance();
-    const cBasicString body = MakeFormatString(
-        "code=%s&transaction=%s&system=%s&invite=%s", GameInfo()->GetInviteCode(), ListPurchases(ledgers),
-        ListGrants(ledgers.FindAllSystemGiftLog()), ListGrants(ledgers.FindAllInviteRewardLog()));
-    Post(SEND_LOG_RECEIPT_URL, body, nullptr);
+    Post(SEND_LOG_RECEIPT_URL,
+         SendLogBody(GameInfo()->GetInviteCode(), ListPurchases(ledgers), ListGrants(ledgers.FindAllSystemGiftLog()),
+                     ListGrants(ledgers.FindAllInviteRewardLog())),
+         nullptr);
 }

@@ -7,6 +7,7 @@
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace shell
 {
@@ -20,6 +21,9 @@ constexpr std::size_t codeStemLength = 6;
 constexpr std::size_t codeCheckLength = 2;
 /// A friend's invite code adds one part in this many to a pack.
 constexpr int inviteBonusDivisor = 5;
+constexpr std::size_t escapeDigits = 2;
+constexpr std::size_t escapeLength = 1 + escapeDigits;
+constexpr int hexadecimal = 16;
 
 std::string toUpperCase(std::string text)
 {
@@ -40,6 +44,26 @@ std::string withCheckDigits(const std::string& stem)
 bool isInviteCode(const std::string& code)
 {
     return code.size() == codeStemLength + codeCheckLength && code == withCheckDigits(code.substr(0, codeStemLength));
+}
+
+/// As a form reader takes it: '+' is a space, and '%' with two hexadecimal digits the byte that they write.
+std::string decodeFormValue(std::string_view value)
+{
+    std::string text;
+    for (std::size_t at = 0; at < value.size(); ++at)
+    {
+        unsigned byte = 0;
+        const char* digits = value.data() + at + 1;
+        if (value[at] == '%' && value.size() - at >= escapeLength &&
+            std::from_chars(digits, digits + escapeDigits, byte, hexadecimal).ptr == digits + escapeDigits)
+        {
+            text += static_cast<char>(byte);
+            at += escapeDigits;
+        }
+        else
+            text += value[at] == '+' ? ' ' : value[at];
+    }
+    return text;
 }
 
 Reply giveInviteCode(const Form&)
@@ -68,7 +92,7 @@ std::string Form::operator[](const std::string& name) const
     if (field == std::string::npos)
         return {};
     const std::string rest = _body.substr(field + name.size() + 1);
-    return rest.substr(0, rest.find('&'));
+    return decodeFormValue(rest.substr(0, rest.find('&')));
 }
 
 Pages standardPages()

@@ -7,12 +7,13 @@
 namespace shell
 {
 
-/// The fields of a posted form, exactly as they were sent: the game does not escape its values.
+/// The fields of a posted form, whose values read as a form reader reads them.
 class Form
 {
 public:
     explicit Form(std::string body) : _body(std::move(body)) {}
 
+    /// Exactly as it was sent.
     const std::string& body() const { return _body; }
     /// Empty when there is no such field.
     std::string operator[](const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include "Classes/GameSystem/Network/JsonObject.h"
 #include "Classes/GameSystem/Network/MD5.h"
+#include "Classes/GameSystem/Network/ServerRequests.h"
 #include "Generated/Settings.h"
 #include "Library/QVLib/Format.h"
 
@@ -31,7 +32,10 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
 
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
 {
-    return reply.GetString("code");
+    auto code = reply.GetString("code");
+    if (code && !IsSentAsItStands(*code))
+        return std::nullopt;
+    return code;
 }
 
 std::optional<int> ReadServerTimeReply(const cJsonObject& reply)

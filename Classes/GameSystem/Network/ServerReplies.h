@@ -26,6 +26,8 @@ struct sCheckInfoReply
 /// Empty unless the reply has every member. Amounts whose checksum is not the one for this salt grant nothing.
 std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, const QVLib::cBasicString& salt);
 
+/// Empty also for a code that a form cannot carry byte for byte: the first code kept is the player's for good, and such
+/// a one would go out altered in every request.
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply);
 
 /// In seconds.

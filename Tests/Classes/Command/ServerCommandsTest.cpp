@@ -107,6 +107,29 @@ TEST_F(ServerCommands, TheUploadListsEveryLedgerEvenNegativeGiftsThatWereNotGran
     EXPECT_THAT(upload["invite"], MatchesRegex("9:[-_0-9]+,"));
 }
 
+TEST_F(ServerCommands, AnInviteCodeThatAFormCannotCarryAsItStandsIsNotKept)
+{
+    _Options.serverPages["inviteCode.php"] = always({R"({"error":0,"code":"AB&info=x"})"});
+    StartGame();
+    EXPECT_EQ(GameInfo().GetInviteCode(), "");
+}
+
+TEST_F(ServerCommands, AStoredCodeWithFormCharactersAddsNoFieldToARequest)
+{
+    _Options.serverPages["inviteCode.php"] = always({"", 500});
+    StartGame();
+    GameInfo().SetInviteCode("AB&info=x+50%");
+    CheckInfo(shell::granting(5, 0, /*wantsLog=*/true));
+
+    EXPECT_EQ(GameInfo().GetSystemReward(), 5);
+    const shell::Form check = Game().server().requestsTo("checkInfo.php").at(0);
+    EXPECT_THAT(check.body(), MatchesRegex("code=AB%26info=x%2B50%25&info=.{8}"));
+    EXPECT_EQ(check["code"], "AB&info=x+50%");
+    const shell::Form upload = Game().server().requestsTo("sendLog.php").at(0);
+    EXPECT_EQ(upload["code"], "AB&info=x+50%");
+    EXPECT_EQ(upload["transaction"], "");
+}
+
 TEST_F(ServerCommands, TheServersClockIsHandedOn)
 {
     StartGame().server().setPage("time.php", always({R"({"error":0,"time":1234})"}));

@@ -152,7 +152,7 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
         Game().waitForText(CODE_REFUSED);
         Game().tap("cDialogBox > OK");
     }
-    EXPECT_EQ(Receipts().at(1)["claiming_code"], "%7E%7E%7E%7E%7E%7E%7E%7E");
+    EXPECT_EQ(Receipts().at(1)["claiming_code"], "~~~~~~~~");
 
     BuyWithoutCode();
     DismissMessage(THANKS);
