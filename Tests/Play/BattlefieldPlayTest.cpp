@@ -28,40 +28,6 @@ constexpr char QUIET_FIELD[] = R"(
     end)
 )";
 
-class BattlefieldPlay : public cBattleTest
-{
-protected:
-    BattlefieldPlay() { _Options.overlayFolder = _Overlay.GetPath(); }
-
-    playtest::Driver& StartTurn()
-    {
-        StartGame();
-        EnterBattle(QUIET_FIELD);
-        Game().waitFor("End turn");
-        Game().wait(1);
-        return Game();
-    }
-
-    void ExpectMessageAndMenu(const char* file)
-    {
-        Game().waitForText(std::string("cannot begin without ") + file);
-        WaitForMainMenu();
-        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
-        Game().tap("MessageBox > OK");
-        EXPECT_FALSE(screen::showsText(file));
-    }
-
-    static std::string DescribeProgress()
-    {
-        return testing::PrintToString(
-            std::tuple(FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
-                       QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
-                       QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
-    }
-
-    cTemporaryFolder _Overlay;
-};
-
 /// A resource root in `mirror` that links to all of `root` but the file, wherever a search folder would find it.
 std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem::path& mirror, const char* file)
 {
@@ -85,6 +51,55 @@ std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem:
     link(link, {});
     return mirror.string();
 }
+
+class BattlefieldPlay : public cBattleTest
+{
+protected:
+    BattlefieldPlay() { _Options.overlayFolder = _Overlay.GetPath(); }
+
+    playtest::Driver& StartTurn()
+    {
+        StartGame();
+        EnterBattle(QUIET_FIELD);
+        Game().waitFor("End turn");
+        Game().wait(1);
+        return Game();
+    }
+
+    void ExpectMessageAndMenu(const char* file)
+    {
+        Game().waitForText(std::string("cannot begin without ") + file);
+        WaitForMainMenu();
+        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
+        Game().tap("MessageBox > OK");
+        EXPECT_FALSE(screen::showsText(file));
+    }
+
+    /// Enters the battle with the file damaged, or missing when the bytes are none, and puts the file back afterwards.
+    void EnterBattleWith(const char* file, const std::optional<std::string>& bytes, const std::function<void()>& expect)
+    {
+        const std::string shippedRoot = engine::files::resourceRoot();
+        cTemporaryFolder lessRoot;
+        if (bytes)
+            _Overlay.Write(file, *bytes);
+        else
+            engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
+        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
+        expect();
+        std::filesystem::remove(_Overlay.PathOf(file));
+        engine::files::setResourceRoot(shippedRoot);
+    }
+
+    static std::string DescribeProgress()
+    {
+        return testing::PrintToString(
+            std::tuple(FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
+                       QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
+                       QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
+    }
+
+    cTemporaryFolder _Overlay;
+};
 
 }
 
@@ -167,21 +182,14 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     StartGame();
     playtest::company::fill();
     const std::string progress = DescribeProgress();
-    const std::string shippedRoot = engine::files::resourceRoot();
 
     for (const auto& [file, bytes, named] : cases)
     {
         SCOPED_TRACE(file);
-        cTemporaryFolder lessRoot;
-        if (bytes)
-            _Overlay.Write(file, *bytes);
-        else
-            engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
-        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
-        ExpectMessageAndMenu(named ? named : file);
-        EXPECT_EQ(DescribeProgress(), progress);
-        std::filesystem::remove(_Overlay.PathOf(file));
-        engine::files::setResourceRoot(shippedRoot);
+        EnterBattleWith(file, bytes, [&, file = file, named = named] {
+            ExpectMessageAndMenu(named ? named : file);
+            EXPECT_EQ(DescribeProgress(), progress);
+        });
     }
     EnterBattle(QUIET_FIELD);
     PlayUntilPlayerTurn();
@@ -231,22 +239,15 @@ TEST_F(BattlefieldPlay, ADamagedFileThatTheBattleNeedsIsNamedAndTheSaveIsLeftAsI
         playtest::company::fill();
         QVLib::cSingleton<cGameSystem>::Instance()->Save();
         const std::string save = _DataFolder.Read(SAVE);
-        const std::string shippedRoot = engine::files::resourceRoot();
         for (const auto& [file, bytes] : cases)
         {
             SCOPED_TRACE(file);
-            cTemporaryFolder lessRoot;
-            if (bytes)
-                _Overlay.Write(file, *bytes);
-            else
-                engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
-            QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
-            expectMessage(game, file);
-            WaitForMainMenu();
-            game.tap("MessageBox > OK");
-            EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
-            std::filesystem::remove(_Overlay.PathOf(file));
-            engine::files::setResourceRoot(shippedRoot);
+            EnterBattleWith(file, bytes, [&, file = file] {
+                expectMessage(game, file);
+                WaitForMainMenu();
+                game.tap("MessageBox > OK");
+                EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
+            });
         }
     });
 
