@@ -23,24 +23,31 @@
 #include "Classes/BattleSystem/PauseUIManager/PauseUIManager.h"
 #include "Classes/BattleSystem/RequiredScreen.h"
 #include "Classes/BattleSystem/SkillUIManager/SkillUIManager.h"
+#include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/BattleCheckerInfoManager.h"
+#include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
+#include "Classes/Data/SkillEffectData.h"
 #include "Classes/Data/StatisticManager.h"
 #include "Classes/Data/StatusManager.h"
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/Misc/Animator/Animator.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
 #include "Classes/Script/ScriptLauncher.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Lua/LuaEngine.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Library/Extension/DamagedFile.h"
+#include "Library/FTC/Parser.h"
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace
@@ -77,6 +84,28 @@ void LogManualEndTurns(unsigned levelID)
     const int count = Statistics().GetManualEndTurnCount();
     if (count >= 0)
         GetAnalyzer()->LogEvent(GetManualEndTurnName(levelID), {{"Count", GetCountBucket(count)}});
+}
+
+/// The first file of a figure that the battle may show and cannot read; empty when it can read them all. Which units
+/// and effects a battle shows is known only as it goes on, so every class's figure and every effect is read.
+QVLib::cBasicString FindDamagedFigureFile()
+{
+    std::set<QVLib::cBasicString> folders{ANIMATOR_PLAYER_APPEAR_EFFECT, ANIMATOR_ENEMY_APPEAR_EFFECT,
+                                          CORPSE_ABSORBED_EFFECT};
+    for (const auto& classData : QVLib::cSingleton<cClassDataManager>::Instance()->FindAllClassData())
+        folders.insert(classData->GetCharacterPath());
+    for (const auto& row : cData::Instance()->Fetch<cActiveSkillDO>())
+        folders.insert(cActiveSkillData(row).GetHitEffectPath());
+    for (const auto& row : cData::Instance()->Fetch<cSkillEffectDO>())
+        folders.insert(cSkillEffectData(row).GetTriggerPath());
+    folders.erase("");
+
+    for (const auto& folder : folders)
+    {
+        if (QVLib::cBasicString damaged = FTC::Parser::FindDamagedFile(folder); !damaged.empty())
+            return damaged;
+    }
+    return {};
 }
 
 template <class... Parts>
@@ -177,6 +206,8 @@ void cBattleSystem::FindLevel()
         return AbandonSetUp(QVLib::MakeFormatString("There is no level %d to fight.", _LevelID));
     if (!ReadLuaScript(_Level->GetScriptFile()))
         return StopSetUpWithout(_Level->GetScriptFile());
+    if (const QVLib::cBasicString figure = FindDamagedFigureFile(); !figure.empty())
+        return StopSetUpWithout(figure);
 
     const auto gameInfo = FindGameInfo();
     if (_Level->GetIsStarted() || !gameInfo)

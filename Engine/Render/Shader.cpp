@@ -60,6 +60,28 @@ bool attach(GLuint program, GLenum stage, const std::string& source)
 Shader* Shader::load(std::string_view vertexPath, std::string_view fragmentPath,
                      const std::array<std::string, 2>& uniformNames)
 {
+    std::string missing;
+    Shader* shader = find(vertexPath, fragmentPath, uniformNames, missing);
+    if (!shader)
+        showMessageBox("Error", "Missing shader: " + missing);
+    return shader;
+}
+
+std::string Shader::findBrokenFile(std::string_view vertexPath, std::string_view fragmentPath,
+                                   const std::array<std::string, 2>& uniformNames)
+{
+    std::string missing;
+    Shader* shader = find(vertexPath, fragmentPath, uniformNames, missing);
+    if (!shader)
+        return missing;
+    if (!std::exchange(shader->_built, true))
+        shader->build();
+    return shader->_brokenFile;
+}
+
+Shader* Shader::find(std::string_view vertexPath, std::string_view fragmentPath,
+                     const std::array<std::string, 2>& uniformNames, std::string& missing)
+{
     Ref<Shader>& shader = immortal<Cache>().shaders[{std::string(vertexPath), std::string(fragmentPath)}];
     if (shader)
         return shader;
@@ -67,7 +89,7 @@ Shader* Shader::load(std::string_view vertexPath, std::string_view fragmentPath,
     auto fragment = files::read(fragmentPath);
     if (!vertex || !fragment)
     {
-        showMessageBox("Error", "Missing shader: " + std::string(vertex ? fragmentPath : vertexPath));
+        missing = vertex ? fragmentPath : vertexPath;
         return nullptr;
     }
     shader = make<Shader>(std::move(*vertex), std::move(*fragment), uniformNames);
@@ -84,7 +106,11 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource, std::array<
 bool Shader::use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms)
 {
     if (!std::exchange(_built, true))
+    {
         build();
+        if (!_brokenFile.empty())
+            reportBroken();
+    }
     if (_program == 0)
         return false;
     const std::array<float, 16> pixelsToClip{
@@ -113,9 +139,9 @@ void Shader::build()
         logComplaint(program, glGetProgramInfoLog);
         glDeleteProgram(program);
         if (!_files[0].empty())
-            reportBroken(!isVertexCompiled     ? _files[0]
-                         : !isFragmentCompiled ? _files[1]
-                                               : _files[0] + " or " + _files[1]);
+            _brokenFile = !isVertexCompiled     ? _files[0]
+                          : !isFragmentCompiled ? _files[1]
+                                                : _files[0] + " or " + _files[1];
         return;
     }
     _program = program;
@@ -125,14 +151,14 @@ void Shader::build()
     logPendingError(__func__, __LINE__);
 }
 
-void Shader::reportBroken(const std::string& file)
+void Shader::reportBroken()
 {
     // This runs while a frame is drawn, when no node may be made: the message waits for the next tick.
     director().scheduler().scheduleTimer(
         this,
-        [this, file](float) {
+        [this](float) {
             director().scheduler().unscheduleAll(this);
-            showMessageBox("Error", file + " does not compile, so what is drawn with it stays invisible.");
+            showMessageBox("Error", _brokenFile + " does not compile, so what is drawn with it stays invisible.");
         },
         0, 0);
 }

@@ -25,6 +25,10 @@ public:
     /// Cached by its paths. Null, with a message, when a file is missing; one that does not compile is named too.
     static Shader* load(std::string_view vertexPath, std::string_view fragmentPath,
                         const std::array<std::string, 2>& uniformNames);
+    /// Loads the pair as `load` does and compiles it now, which needs a GL context. The file that is missing or does
+    /// not compile, with no message; empty when it builds.
+    static std::string findBrokenFile(std::string_view vertexPath, std::string_view fragmentPath,
+                                      const std::array<std::string, 2>& uniformNames);
 
     Shader(std::string vertexSource, std::string fragmentSource, std::array<std::string, 2> uniformNames = {});
 
@@ -32,14 +36,19 @@ public:
     bool use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms);
 
 private:
+    /// Null, with the missing file named, when one of the pair cannot be read.
+    static Shader* find(std::string_view vertexPath, std::string_view fragmentPath,
+                        const std::array<std::string, 2>& uniformNames, std::string& missing);
     void build();
-    void reportBroken(const std::string& file);
+    void reportBroken();
 
     std::string _vertexSource;
     std::string _fragmentSource;
     std::array<std::string, 2> _uniformNames;
     /// Empty for a shader made from sources in memory.
     std::array<std::string, 2> _files;
+    /// Of the pair, the one that does not compile; empty until it is known not to.
+    std::string _brokenFile;
     bool _built = false;
     unsigned _program = 0;
     int _matrixLocation = -1;

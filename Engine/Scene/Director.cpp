@@ -27,6 +27,7 @@ struct Director::State
     Ref<Scene> nextScene;
     Node overlay;
     bool animating = true;
+    bool hasDrawn = false;
     float frameInterval = 1.f / 60;
     float resourceScale = 1;
 };
@@ -94,7 +95,13 @@ bool Director::drawFrame(bool force)
         return false;
     _state->shown = std::move(list);
     _state->renderer.draw(_state->shown);
+    _state->hasDrawn = true;
     return true;
+}
+
+bool Director::hasDrawn() const
+{
+    return _state->hasDrawn;
 }
 
 void Director::stopAnimation()

@@ -41,6 +41,9 @@ public:
     void tick(float seconds);
     /// Draws into the host's context. Returns false, having drawn nothing, when the picture is the same as the last.
     bool drawFrame(bool force = false);
+    /// True once a frame has been drawn, and so once the host has a context in which shaders compile. A headless run
+    /// draws nothing until it is asked for a picture.
+    bool hasDrawn() const;
     void stopAnimation();
     void startAnimation();
     /// The pace that the host is asked to keep.

@@ -11,6 +11,7 @@
 #include "Library/QVLib/Format.h"
 
 #include <cmath>
+#include <optional>
 #include <rapidxml/rapidxml.hpp>
 
 namespace FTC
@@ -162,6 +163,15 @@ std::shared_ptr<const AnimEvent> ReadMarkers(const Element& animation, int frame
     return event;
 }
 
+/// The frame count of an animation; none when it has none that can be read, which ends the whole read.
+std::optional<int> ReadFrameCount(const Element& animation)
+{
+    const float frameCount = std::max(ReadDecimal(animation, "frameCount"), 0.0f);
+    if (!FindText(animation, "frameCount") || frameCount > MaxFrameCount)
+        return std::nullopt;
+    return static_cast<int>(frameCount);
+}
+
 /// False when the rest of the file must not be read.
 bool ReadAnimation(const Element& animation, const Name& folder, const Name& filter)
 {
@@ -172,15 +182,37 @@ bool ReadAnimation(const Element& animation, const Name& folder, const Name& fil
     if (!filter.empty() && name != filter)
         return true;
 
-    const float frameCount = std::max(ReadDecimal(animation, "frameCount"), 0.0f);
-    if (!FindText(animation, "frameCount") || frameCount > MaxFrameCount)
+    const std::optional<int> frameCount = ReadFrameCount(animation);
+    if (!frameCount)
         return false;
 
     AnimationCache& cache = *QVLib::cSingleton<AnimationCache>::Instance();
     for (const Element* part = animation.first_node("Part"); part; part = part->next_sibling("Part"))
         ReadPart(*part, folder, name, cache);
-    cache.AddAnimationEvent(folder, name, ReadMarkers(animation, static_cast<int>(frameCount)));
+    cache.AddAnimationEvent(folder, name, ReadMarkers(animation, *frameCount));
     return true;
+}
+
+/// The first texture of the folder's sheet file; null when the file is missing or damaged.
+const Element* FindFirstTexture(DataFile& file, const Name& folder)
+{
+    const Element* root = file.Load(QVLib::MakeFormatString(SheetFile, folder), "Textures");
+    const Element* sheet = root ? root->first_node("TextureSheet") : nullptr;
+    return sheet && FindText(*sheet, "name") ? sheet->first_node("Texture") : nullptr;
+}
+
+/// The first animation of the folder's animation file; null when the file is missing or damaged.
+const Element* FindFirstAnimation(DataFile& file, const Name& folder)
+{
+    const Element* root = file.Load(QVLib::MakeFormatString(AnimationFile, folder), "Animations");
+    return root ? root->first_node("Animation") : nullptr;
+}
+
+/// The path up to its last slash.
+Name FolderOf(const Name& path)
+{
+    const std::size_t lastSlash = path.find_last_of(Slashes);
+    return lastSlash == Name::npos ? Name() : path.substr(0, lastSlash);
 }
 
 }
@@ -190,8 +222,7 @@ bool Parser::ParseXML2Character(const Name& path, const std::shared_ptr<Characte
     if (!character)
         return false;
 
-    const std::size_t lastSlash = path.find_last_of(Slashes);
-    _Folder = lastSlash == Name::npos ? Name() : path.substr(0, lastSlash);
+    _Folder = FolderOf(path);
     const bool hasParts = ParseSheetXML2Character(_Folder, character);
     if (!hasParts)
         ShowDamagedFile(WhatStops, QVLib::MakeFormatString(SheetFile, _Folder));
@@ -211,12 +242,11 @@ bool Parser::ParseXML2Character(const Name& path, const std::shared_ptr<Characte
 bool Parser::ParseSheetXML2Character(const Name& folder, const std::shared_ptr<Character>& character)
 {
     DataFile file;
-    const Element* root = file.Load(QVLib::MakeFormatString(SheetFile, folder), "Textures");
-    const Element* sheet = root ? root->first_node("TextureSheet") : nullptr;
-    if (!sheet || !FindText(*sheet, "name") || !sheet->first_node("Texture"))
+    const Element* texture = FindFirstTexture(file, folder);
+    if (!texture)
         return false;
 
-    for (const Element* texture = sheet->first_node("Texture"); texture; texture = texture->next_sibling("Texture"))
+    for (; texture; texture = texture->next_sibling("Texture"))
         ReadTexture(*texture, folder, *character);
     return true;
 }
@@ -224,8 +254,7 @@ bool Parser::ParseSheetXML2Character(const Name& folder, const std::shared_ptr<C
 bool Parser::ParseAnimationXML2Character(const Name& folder, const Name& filter)
 {
     DataFile file;
-    const Element* root = file.Load(QVLib::MakeFormatString(AnimationFile, folder), "Animations");
-    const Element* animation = root ? root->first_node("Animation") : nullptr;
+    const Element* animation = FindFirstAnimation(file, folder);
     if (!animation)
         return false;
 
@@ -235,6 +264,23 @@ bool Parser::ParseAnimationXML2Character(const Name& folder, const Name& filter)
             return false;
     }
     return true;
+}
+
+Name Parser::FindDamagedFile(const Name& path)
+{
+    const Name folder = FolderOf(path);
+    DataFile sheet;
+    if (!FindFirstTexture(sheet, folder))
+        return QVLib::MakeFormatString(SheetFile, folder);
+    if (QVLib::cSingleton<AnimationCache>::Instance()->IsAnimationCached(folder))
+        return {};
+
+    DataFile animations;
+    const Element* animation = FindFirstAnimation(animations, folder);
+    bool isReadable = animation != nullptr;
+    for (; animation && isReadable; animation = animation->next_sibling("Animation"))
+        isReadable = !FindText(*animation, "name") || ReadFrameCount(*animation);
+    return isReadable ? Name() : QVLib::MakeFormatString(AnimationFile, folder);
 }
 
 }

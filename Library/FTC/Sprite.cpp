@@ -12,6 +12,7 @@ namespace
 constexpr char VertexShaderPath[] = "Shader/Character.vsh";
 constexpr char FragmentShaderPath[] = "Shader/Character.fsh";
 constexpr char AdditiveBlendMode[] = "screen";
+const std::array<std::string, 2> ColorUniforms{"u_colorRatio", "u_colorOffset"};
 
 }
 
@@ -31,9 +32,14 @@ bool Sprite::initWithFile(const QVLib::cBasicString& path)
     setTexture(image);
 
     if (!_Shader)
-        _Shader = engine::Shader::load(VertexShaderPath, FragmentShaderPath, {"u_colorRatio", "u_colorOffset"});
+        _Shader = engine::Shader::load(VertexShaderPath, FragmentShaderPath, ColorUniforms);
     setShader(_Shader);
     return _Shader != nullptr;
+}
+
+QVLib::cBasicString Sprite::FindBrokenShaderFile()
+{
+    return engine::Shader::findBrokenFile(VertexShaderPath, FragmentShaderPath, ColorUniforms);
 }
 
 void Sprite::SetAnimationData(std::shared_ptr<const PartTable> animations)

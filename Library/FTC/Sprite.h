@@ -12,6 +12,9 @@ class Sprite : public engine::Sprite
 public:
     /// Empty when the image or the character shader is missing.
     static std::shared_ptr<Sprite> createWithFile(const QVLib::cBasicString& path);
+    /// Compiles the parts' shader now, which needs a GL context: the file of it that is missing or does not compile,
+    /// with no message; empty when it builds.
+    static QVLib::cBasicString FindBrokenShaderFile();
 
     void SetAnimationData(std::shared_ptr<const PartTable> animations);
     void SetCurrentAnimation(const QVLib::cBasicString& name);

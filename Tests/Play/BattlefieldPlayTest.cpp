@@ -28,40 +28,6 @@ constexpr char QUIET_FIELD[] = R"(
     end)
 )";
 
-class BattlefieldPlay : public cBattleTest
-{
-protected:
-    BattlefieldPlay() { _Options.overlayFolder = _Overlay.GetPath(); }
-
-    playtest::Driver& StartTurn()
-    {
-        StartGame();
-        EnterBattle(QUIET_FIELD);
-        Game().waitFor("End turn");
-        Game().wait(1);
-        return Game();
-    }
-
-    void ExpectMessageAndMenu(const char* file)
-    {
-        Game().waitForText(std::string("cannot begin without ") + file);
-        WaitForMainMenu();
-        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
-        Game().tap("MessageBox > OK");
-        EXPECT_FALSE(screen::showsText(file));
-    }
-
-    static std::string DescribeProgress()
-    {
-        return testing::PrintToString(
-            std::tuple(FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
-                       QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
-                       QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
-    }
-
-    cTemporaryFolder _Overlay;
-};
-
 /// A resource root in `mirror` that links to all of `root` but the file, wherever a search folder would find it.
 std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem::path& mirror, const char* file)
 {
@@ -85,6 +51,55 @@ std::string LinkAllBut(const std::filesystem::path& root, const std::filesystem:
     link(link, {});
     return mirror.string();
 }
+
+class BattlefieldPlay : public cBattleTest
+{
+protected:
+    BattlefieldPlay() { _Options.overlayFolder = _Overlay.GetPath(); }
+
+    playtest::Driver& StartTurn()
+    {
+        StartGame();
+        EnterBattle(QUIET_FIELD);
+        Game().waitFor("End turn");
+        Game().wait(1);
+        return Game();
+    }
+
+    void ExpectMessageAndMenu(const char* file)
+    {
+        Game().waitForText(std::string("cannot begin without ") + file);
+        WaitForMainMenu();
+        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
+        Game().tap("MessageBox > OK");
+        EXPECT_FALSE(screen::showsText(file));
+    }
+
+    /// Enters the battle with the file damaged, or missing when the bytes are none, and puts the file back afterwards.
+    void EnterBattleWith(const char* file, const std::optional<std::string>& bytes, const std::function<void()>& expect)
+    {
+        const std::string shippedRoot = engine::files::resourceRoot();
+        cTemporaryFolder lessRoot;
+        if (bytes)
+            _Overlay.Write(file, *bytes);
+        else
+            engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
+        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
+        expect();
+        std::filesystem::remove(_Overlay.PathOf(file));
+        engine::files::setResourceRoot(shippedRoot);
+    }
+
+    static std::string DescribeProgress()
+    {
+        return testing::PrintToString(
+            std::tuple(FindGameInfo()->GetTeamLevel(), FindGameInfo()->GetCoin(), FindGameInfo()->GetMoney(),
+                       QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(LEVEL_ID)->IsClear(),
+                       QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters().size()));
+    }
+
+    cTemporaryFolder _Overlay;
+};
 
 }
 
@@ -167,21 +182,14 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     StartGame();
     playtest::company::fill();
     const std::string progress = DescribeProgress();
-    const std::string shippedRoot = engine::files::resourceRoot();
 
     for (const auto& [file, bytes, named] : cases)
     {
         SCOPED_TRACE(file);
-        cTemporaryFolder lessRoot;
-        if (bytes)
-            _Overlay.Write(file, *bytes);
-        else
-            engine::files::setResourceRoot(LinkAllBut(shippedRoot, lessRoot.GetPath(), file));
-        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
-        ExpectMessageAndMenu(named ? named : file);
-        EXPECT_EQ(DescribeProgress(), progress);
-        std::filesystem::remove(_Overlay.PathOf(file));
-        engine::files::setResourceRoot(shippedRoot);
+        EnterBattleWith(file, bytes, [&, file = file, named = named] {
+            ExpectMessageAndMenu(named ? named : file);
+            EXPECT_EQ(DescribeProgress(), progress);
+        });
     }
     EnterBattle(QUIET_FIELD);
     PlayUntilPlayerTurn();
@@ -203,15 +211,27 @@ TEST_F(BattlefieldPlay, ASavedBattleWhoseMapHasBrokenIsGivenUp)
     });
 }
 
-TEST_F(BattlefieldPlay, ADamagedLevelScriptIsNamedAndTheSaveIsLeftAsItWas)
+TEST_F(BattlefieldPlay, ADamagedFileThatTheBattleNeedsIsNamedAndTheSaveIsLeftAsItWas)
 {
-    constexpr char LEVEL_SCRIPT[] = "Script/level_01.zem";
+    struct sCase
+    {
+        const char* File;
+        /// None for a file that is missing.
+        std::optional<std::string> Bytes;
+    };
+    const sCase cases[] = {
+        {"Script/level_01.zem", "not enciphered"},
+        {"Script/level_01.zem", std::nullopt},
+        {"Character/knight/animations.dat", "<Animations><Animation name='idle'/></Animations>"},
+        {"Character/effect_slash/sheets.dat", ""},
+        {"Character/mapeffect_02/animations.dat", "<Animations><Animation"},
+        {"Character/bandit/sheets.dat", std::nullopt},
+    };
     constexpr char SAVE[] = "Data/data.dat";
-    const auto damageScript = [&] { _Overlay.Write(LEVEL_SCRIPT, "not enciphered"); };
-    const auto expectMessage = [&](playtest::Driver& game) {
-        game.waitForText(std::string(LEVEL_SCRIPT) + ", which is missing or damaged");
+    const auto expectMessage = [](playtest::Driver& game, const char* file) {
+        game.waitForText(std::string(file) + ", which is missing or damaged");
         game.wait(1);
-        EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(LEVEL_SCRIPT)));
+        EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(file)));
     };
 
     // A new battle goes back to the main menu.
@@ -219,12 +239,16 @@ TEST_F(BattlefieldPlay, ADamagedLevelScriptIsNamedAndTheSaveIsLeftAsItWas)
         playtest::company::fill();
         QVLib::cSingleton<cGameSystem>::Instance()->Save();
         const std::string save = _DataFolder.Read(SAVE);
-        damageScript();
-        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
-        expectMessage(game);
-        WaitForMainMenu();
-        EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
-        std::filesystem::remove(_Overlay.PathOf(LEVEL_SCRIPT));
+        for (const auto& [file, bytes] : cases)
+        {
+            SCOPED_TRACE(file);
+            EnterBattleWith(file, bytes, [&, file = file] {
+                expectMessage(game, file);
+                WaitForMainMenu();
+                game.tap("MessageBox > OK");
+                EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
+            });
+        }
     });
 
     // One under way stays where it is, to be resumed once the file is back.
@@ -232,12 +256,21 @@ TEST_F(BattlefieldPlay, ADamagedLevelScriptIsNamedAndTheSaveIsLeftAsItWas)
         EnterBattle(QUIET_FIELD);
         PlayUntilPlayerTurn();
     });
-    damageScript();
-    RunGameAndKill([&](playtest::Driver& game) {
-        expectMessage(game);
-        EXPECT_FALSE(QVLib::cSingleton<cGameSystem>::Instance()->GetMainMenuSystem());
-    });
-    std::filesystem::remove(_Overlay.PathOf(LEVEL_SCRIPT));
+    for (const auto& [file, bytes] : cases)
+    {
+        // A damaged file stands for a missing one here: a run can hide files only once it has started.
+        if (!bytes)
+            continue;
+        SCOPED_TRACE(file);
+        _Overlay.Write(file, *bytes);
+        const std::string save = _DataFolder.Read(SAVE);
+        RunGameAndKill([&](playtest::Driver& game) {
+            expectMessage(game, file);
+            EXPECT_FALSE(QVLib::cSingleton<cGameSystem>::Instance()->GetMainMenuSystem());
+        });
+        EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
+        std::filesystem::remove(_Overlay.PathOf(file));
+    }
     RunGame([&](playtest::Driver&) {
         Game().waitUntil([] { return QVLib::cSingleton<cGameSystem>::Instance()->GetBattleSystem() != nullptr; },
                          "the battle");

@@ -45,6 +45,5 @@ protected:
         EXPECT_TRUE(std::ranges::all_of(draws, [&](Outcome outcome) { return shares.contains(outcome); }));
     }
 
-private:
     static void EnterMainMenu(playtest::Driver& game, sPurse purse, int teamLevel);
 };

@@ -19,8 +19,6 @@ using enum eAnimationParam;
 namespace
 {
 
-constexpr char CORPSE_ABSORBED_EFFECT[] = "Character/speffect_03b/";
-
 void ShowWhiteLayer(bool isShow)
 {
     QVLib::cSingleton<cGameSystem>::Instance()->SetIsShowWhiteLayer(isShow);

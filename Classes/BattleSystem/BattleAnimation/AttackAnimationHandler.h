@@ -3,6 +3,9 @@
 #include "Classes/BattleSystem/BattleAnimation/BattleAnimationHandler.h"
 #include "Library/QVLib/Event.h"
 
+/// Played on a fallen unit whose body is taken up.
+inline constexpr char CORPSE_ABSORBED_EFFECT[] = "Character/speffect_03b/";
+
 /// Shows one settled action: the actor's skill, what it did to each target and to the actor, and its statuses.
 class cAttackAnimationHandler : public cBattleAnimationHandler
 {

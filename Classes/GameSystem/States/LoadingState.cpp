@@ -21,9 +21,11 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 #include "Classes/GameSystem/Store/Store.h"
 #include "Classes/Misc/Timer/Timer.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Generated/Settings.h"
 #include "Library/Extension/DamagedFile.h"
+#include "Library/FTC/Sprite.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -115,6 +117,7 @@ void cLoadingState::Enter()
 {
     ShowInNewScene();
     cTimer::Once([this] {
+        CheckShaders();
         SetUpLanguage();
         SetUpDataModel();
         LoadDataModel();
@@ -134,6 +137,17 @@ void cLoadingState::Exit()
 void cLoadingState::SetUpAnalyzer()
 {
     PushStep([] { GetAnalyzer()->Login(); });
+}
+
+void cLoadingState::CheckShaders()
+{
+    PushStep([] {
+        // Only a host that draws has a context to compile them in; a headless run draws nothing.
+        if (!engine::director().hasDrawn())
+            return;
+        if (const QVLib::cBasicString broken = FTC::Sprite::FindBrokenShaderFile(); !broken.empty())
+            StopStartUpWithout(broken);
+    });
 }
 
 void cLoadingState::SetUpLanguage()

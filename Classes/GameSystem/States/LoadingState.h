@@ -14,6 +14,7 @@ public:
     void SetUpAnalyzer();
 
 private:
+    void CheckShaders();
     void SetUpLanguage();
     void SetUpDataModel();
     void LoadDataModel();

@@ -19,8 +19,6 @@ constexpr char IdleAnimation[] = "idle";
 constexpr char HitAnimation[] = "hit";
 constexpr char BuffAnimation[] = "buff";
 constexpr char DieAnimation[] = "die";
-constexpr char PlayerAppearEffect[] = "Character/mapeffect_01/";
-constexpr char EnemyAppearEffect[] = "Character/mapeffect_02/";
 
 /// In SD points, so they grow with the resource scale.
 constexpr engine::Point HPBarPosition{0, 75};
@@ -212,9 +210,9 @@ void cAnimator::PlayAppear(bool queue, ePartyType party)
 {
     Name effect;
     if (party == ePartyType::Player)
-        effect = PlayerAppearEffect;
+        effect = ANIMATOR_PLAYER_APPEAR_EFFECT;
     else if (party == ePartyType::Enemy)
-        effect = EnemyAppearEffect;
+        effect = ANIMATOR_ENEMY_APPEAR_EFFECT;
     PlayIdleSync(false, queue, effect);
 }
 

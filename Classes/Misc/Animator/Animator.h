@@ -11,6 +11,8 @@ inline constexpr char ANIMATOR_DARK_START_EVENT[] = "dark_start";
 inline constexpr char ANIMATOR_DARK_END_EVENT[] = "dark_end";
 inline constexpr char ANIMATOR_WHITE_START_EVENT[] = "white_start";
 inline constexpr char ANIMATOR_WHITE_END_EVENT[] = "white_end";
+inline constexpr char ANIMATOR_PLAYER_APPEAR_EFFECT[] = "Character/mapeffect_01/";
+inline constexpr char ANIMATOR_ENEMY_APPEAR_EFFECT[] = "Character/mapeffect_02/";
 
 /// The figure of one battle unit, with its life bar, its place in the turn order and its floating numbers.
 class cAnimator : public FTC::Character

@@ -26,16 +26,12 @@ T ValueOrDefault(const cDataObject::sDataValue* value)
     return typed ? *typed : T();
 }
 
-/// Stores a number under the type that the value already has, so that writing 1 to a real column reads back as 1.0.
+/// Gives a number the type that the value already has, so that writing 1 to a real column reads back as 1.0.
 template <class Held, class Given>
-bool StoreConverted(cDataObject::sDataValue& value, const cDataObject::sDataValue& given)
+void ConvertLike(const cDataObject::sDataValue& held, cDataObject::sDataValue& given)
 {
-    if (!std::holds_alternative<Held>(value) || !std::holds_alternative<Given>(given))
-    {
-        return false;
-    }
-    value = static_cast<Held>(std::get<Given>(given));
-    return true;
+    if (std::holds_alternative<Held>(held) && std::holds_alternative<Given>(given))
+        given = static_cast<Held>(std::get<Given>(given));
 }
 
 }
@@ -80,15 +76,20 @@ std::int64_t cDataObject::GetUID() const
     return GetIntegerData("UID");
 }
 
-void cDataObject::SetValue(const cBasicString& column, sDataValue value)
+bool cDataObject::SetValue(const cBasicString& column, sDataValue value)
 {
     sDataValue* held = _Values.find(column);
-    if (held &&
-        (StoreConverted<double, std::int64_t>(*held, value) || StoreConverted<std::int64_t, double>(*held, value)))
+    if (!held)
     {
-        return;
+        _Values.insert(column, std::move(value));
+        return true;
     }
-    _Values.insert_or_assign(column, std::move(value));
+    ConvertLike<double, std::int64_t>(*held, value);
+    ConvertLike<std::int64_t, double>(*held, value);
+    if (*held == value)
+        return false;
+    *held = std::move(value);
+    return true;
 }
 
 }

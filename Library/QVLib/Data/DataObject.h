@@ -56,16 +56,17 @@ public:
             return GetData(column);
     }
 
-    /// Takes an integer, bool, enum, real or string. Does not mark the record dirty.
+    /// Takes an integer, bool, enum, real or string; false when the column held that value already. Does not mark the
+    /// record dirty.
     template <class T>
-    void SetData(const cBasicString& column, const T& value)
+    bool SetData(const cBasicString& column, const T& value)
     {
         if constexpr (std::is_floating_point_v<T>)
-            SetValue(column, static_cast<double>(value));
+            return SetValue(column, static_cast<double>(value));
         else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-            SetValue(column, static_cast<std::int64_t>(value));
+            return SetValue(column, static_cast<std::int64_t>(value));
         else
-            SetValue(column, cBasicString(value));
+            return SetValue(column, cBasicString(value));
     }
 
     bool IsDirty() const { return _IsDirty; }
@@ -76,7 +77,7 @@ public:
     void MarkZombie() { _IsAlive = false; }
 
 private:
-    void SetValue(const cBasicString& column, sDataValue value);
+    bool SetValue(const cBasicString& column, sDataValue value);
 
     bool _IsAlive = true;
     bool _IsDirty = false;
@@ -89,12 +90,13 @@ class cStorageObject : public cDataObject
 public:
     using cDataObject::cDataObject;
 
-    /// Sets the value and marks the record dirty, so that the next save writes it.
+    /// Sets the value. One that differs from the value held marks the record dirty, so that the next save writes it;
+    /// the same value again leaves the save file as it is.
     template <class T>
     void Set(const cBasicString& column, const T& value)
     {
-        SetData(column, value);
-        SetDirty(true);
+        if (SetData(column, value))
+            SetDirty(true);
     }
 };
 

@@ -218,8 +218,12 @@ TEST_F(FTCCharacter, AFilteredReadHoldsUntilTheCacheIsCleared)
     EXPECT_EQ(_Doll->GetDurationForAnimation("idle"), 12);
 }
 
-TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamed)
+TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemUnasked)
 {
+    using testing::EndsWith;
+    QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
+    EXPECT_EQ(FTC::Parser::FindDamagedFile(WriteFolder("whole", Sheet, Animations)), "");
+
     std::string endlessNesting;
     for (int i = 0; i < 200'000; ++i)
         endlessNesting += "<a>";
@@ -236,9 +240,11 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamed)
     for (const auto& [sheet, animations] : cases)
     {
         QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
-        EXPECT_FALSE(Character::createFromXMLFile(WriteFolder("broken", sheet, animations)))
-            << animations.substr(0, 80);
+        const std::string folder = WriteFolder("broken", sheet, animations);
         const char* broken = sheet == Sheet ? "broken/animations.dat" : "broken/sheets.dat";
+        EXPECT_THAT(FTC::Parser::FindDamagedFile(folder), EndsWith(broken)) << animations.substr(0, 80);
+        EXPECT_THAT(Game().takeProblems(), IsEmpty());
+        EXPECT_FALSE(Character::createFromXMLFile(folder)) << animations.substr(0, 80);
         EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr(broken)));
     }
     EXPECT_FALSE(Character::createFromXMLFile("Character/nobody/"));
@@ -248,7 +254,9 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamed)
     const std::string_view whole = Animations;
     for (std::size_t length = 1; length < whole.size(); length += 7)
     {
-        EXPECT_FALSE(Character::createFromXMLFile(WriteFolder("cut", Sheet, whole.substr(0, length)))) << length;
+        const std::string folder = WriteFolder("cut", Sheet, whole.substr(0, length));
+        EXPECT_THAT(FTC::Parser::FindDamagedFile(folder), EndsWith("cut/animations.dat")) << length;
+        EXPECT_FALSE(Character::createFromXMLFile(folder)) << length;
         EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("cut/animations.dat"))) << length;
     }
 }

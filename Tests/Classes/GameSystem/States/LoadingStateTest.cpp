@@ -87,10 +87,11 @@ public:
             _Folder.Write((fs::path("resources") / file).string(), *bytes);
     }
 
-    /// Plays a few seconds from the start on the save in the folder.
+    /// Plays a few seconds from the start on the save in the folder, drawing from the first frame as a window does.
     sProgramResult Run(const fs::path& dataFolder) const
     {
-        const std::string script = _Folder.Write("wait.txt", "frames 300\n");
+        const std::string script =
+            _Folder.Write("wait.txt", "picture " + (_Folder.GetPath() / "first.png").string() + "\nframes 300\n");
         return RunProgram({(_Folder.GetPath() / "bin/playtest").string(), "script", script, "--data", dataFolder});
     }
 
@@ -116,6 +117,8 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Language/text_en.dat", std::nullopt},
         {"Script/main.zem", std::nullopt},
         {"Script/base.zem", "not enciphered"},
+        {"Shader/Character.fsh", "not a shader"},
+        {"Shader/Character.vsh", std::nullopt},
     };
     MakeSave();
     cDamagedInstallation installation;
@@ -224,13 +227,19 @@ TEST_F(StartUp, ResumesAStartedLevelWithoutAskingTheFlowScript)
 
 using DamagedTavern = cMarketTest;
 
-TEST_F(DamagedTavern, NamesItsScriptAndStaysShut)
+TEST_F(DamagedTavern, NamesItsScriptAndStaysShutAndTheSaveIsLeftAsItWas)
 {
     constexpr char TAVERN_SCRIPT[] = "Script/tavern.zem";
     _Overlay.Write(TAVERN_SCRIPT, "not enciphered");
     auto& game = StartGame();
-    VisitTavern(game, {1000, 10});
+    EnterMainMenu(game, {1000, 10}, 1);
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    const std::string save = _DataFolder.Read(SAVE);
+
+    game.tap("OnTavernButtonClicked");
     game.waitForText(std::string(TAVERN_SCRIPT) + ", which is missing or damaged");
+    game.wait(1);
     EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(TAVERN_SCRIPT)));
     EXPECT_FALSE(screen::shows("cTavernUI"));
+    EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
 }

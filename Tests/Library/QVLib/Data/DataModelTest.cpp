@@ -118,6 +118,23 @@ TEST_F(DataModel, ANumberKeepsTheTypeOfItsColumn)
     EXPECT_EQ(item->GetWeight(), 2.0f);
 }
 
+TEST_F(DataModel, AValueWrittenBackUnchangedLeavesTheFileAsItIs)
+{
+    const auto item = Create("a");
+    item->SetWeight(2);
+    ASSERT_TRUE(_Model.Save());
+    const std::string files = ReadBothFiles();
+
+    item->SetName("a");
+    item->Set("Weight", 2);
+    EXPECT_FALSE(item->IsDirty());
+    ASSERT_TRUE(_Model.Save());
+    EXPECT_TRUE(ReadBothFiles() == files);
+
+    item->SetCount(2);
+    EXPECT_TRUE(item->IsDirty());
+}
+
 TEST_F(DataModel, ARowHasOneLiveRecordFromItsFirstSaveToItsDeletion)
 {
     const auto item = Create("a");
