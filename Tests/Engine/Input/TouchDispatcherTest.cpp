@@ -134,6 +134,23 @@ TEST_F(Touches, EveryClaimerGetsOneEndOrOneCancellation)
     }
 }
 
+TEST_F(Touches, ATouchThatABoxSwallowedStaysItsOwnOnceTheBoxIsGone)
+{
+    // The map lies below the box, and another handler comes while the finger is down: neither hears of the touch.
+    Add<Pad>(_Scene, log, "m", 2);
+    Pad* box = Add<Pad>(_Scene, log, "b", 1, true);
+    box->trigger = '>';
+    box->reaction = [this, box] {
+        box->removeFromParent();
+        Add<Pad>(_Scene, log, "n", 0);
+    };
+    Press(Here);
+    MoveTo(There);
+    MoveTo(Here);
+    Release(Here);
+    EXPECT_EQ(log, "bvb>bx");
+}
+
 TEST_F(Touches, TakingOverCancelsTheOthers)
 {
     Add<Pad>(_Scene, log, "a");
