@@ -1,5 +1,6 @@
 #include "Classes/Data/Data.h"
 
+#include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Engine/Core/Log.h"
 
@@ -7,9 +8,20 @@
 
 bool cData::Save(const std::shared_ptr<const QVLib::QVData::cDataObject>& record)
 {
-    if (cDataModel::Save(record))
+    return Settle(cDataModel::Save(record), /*isWhole=*/record == nullptr);
+}
+
+bool cData::SaveTogether(std::initializer_list<std::shared_ptr<const QVLib::QVData::cDataObject>> records)
+{
+    const bool isInBattle = QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel() != nullptr;
+    return Settle(isInBattle ? cDataModel::SaveTogether(records) : SaveAlong(records), /*isWhole=*/!isInBattle);
+}
+
+bool cData::Settle(bool isSaved, bool isWhole)
+{
+    if (isSaved)
     {
-        _IsFailing &= record != nullptr;
+        _IsFailing &= !isWhole;
         return true;
     }
     engine::logError("The game could not be saved. The changes are kept for the next save.");

@@ -10,6 +10,11 @@ public:
     /// A save that fails keeps its changes for the next. The player is told at the first failure of a run, which only
     /// a whole save that succeeds ends, since a single record that gets through says nothing of the rest.
     bool Save(const std::shared_ptr<const QVLib::QVData::cDataObject>& record = nullptr);
+    /// Writes these records in one transaction, all of them or none, and tells of a failure as Save does. Outside a
+    /// battle every other change goes along: there it can only be what a refused save left of an earlier action, half
+    /// of which the game info among these records would otherwise take to disk. In a battle the rest waits for the
+    /// save at the start of the next turn, from which a resumed battle replays.
+    bool SaveTogether(std::initializer_list<std::shared_ptr<const QVLib::QVData::cDataObject>> records);
 
     /// The record of the one row that meets the condition; empty when none or several do.
     template <class T>
@@ -20,5 +25,7 @@ public:
     }
 
 private:
+    bool Settle(bool isSaved, bool isWhole);
+
     bool _IsFailing = false;
 };

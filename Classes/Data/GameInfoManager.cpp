@@ -28,5 +28,5 @@ int cGameInfoManager::GetTeamLevel()
 void cGameInfoManager::Save()
 {
     if (_GameInfo)
-        cData::Instance()->Save(_GameInfo->GetRow());
+        cData::Instance()->SaveTogether({_GameInfo->GetRow()});
 }

@@ -11,7 +11,7 @@ public:
     /// 0 without a record.
     int GetTeamLevel();
 
-    /// Saves the player's row alone.
+    /// Saves the player's row, and what cData::SaveTogether takes along with it.
     void Save();
 
 private:

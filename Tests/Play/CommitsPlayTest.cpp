@@ -1,3 +1,5 @@
+#include "Classes/Command/CommandCenter.h"
+#include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfo.h"
@@ -55,6 +57,8 @@ class CommitsOnce : public cRosterTest, public testing::WithParamInterface<sActi
 {
 public:
     static std::vector<sAction<CommitsOnce>> Actions();
+    /// What the store and the server grant, each saved at once with its ledger entry.
+    static std::vector<sAction<CommitsOnce>> Grants();
 
 protected:
     static void OpenMenu(Driver& game)
@@ -224,6 +228,33 @@ std::vector<sAction<CommitsOnce>> CommitsOnce::Actions()
     };
 }
 
+std::vector<sAction<CommitsOnce>> CommitsOnce::Grants()
+{
+    using Self = CommitsOnce;
+    constexpr int GIFT = 50;
+    constexpr int REFERRAL_MONEY = 7;
+    return {
+        {"APurchase", [](Self& self) { OpenMenu(self.Game()); },
+         [](Self& self) {
+             self.Tap("OnIAPButtonClicked");
+             self.Game().waitFor("cIAPUI > 30");
+             self.Tap("cIAPUI > 30");
+             self.Tap("cDialogBox > Cancel");
+             self.Game().waitForText("Your gems have arrived");
+             self.Game().takeProblems();
+         }},
+        {"AGrantFromTheServer",
+         [](Self& self) {
+             OpenMenu(self.Game());
+             self.Game().server().setPage("checkInfo.php", shell::granting(GIFT, REFERRAL_MONEY));
+         },
+         [](Self& self) {
+             PushCommand<cCheckInfoCommand>();
+             self.Game().waitUntil([] { return GameInfo().GetSystemReward() > 0; }, "the grant");
+         }},
+    };
+}
+
 TEST_P(CommitsOnce, OutOfBattle)
 {
     ExpectOneCommit<CommitsOnce>(*this, StartGame(), GetParam());
@@ -282,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(, AfterARefusedSave, testing::ValuesIn([] {
                                  return action.name != std::string_view("AVolumeChange") &&
                                         action.name != std::string_view("AGiftFromTheServer");
                              });
+                             std::ranges::copy(CommitsOnce::Grants(), std::back_inserter(actions));
                              return actions;
                          }()),
                          NameOf<CommitsOnce>);

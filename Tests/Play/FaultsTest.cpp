@@ -1,5 +1,7 @@
 #include "Classes/BattleSystem/BattleCharacterSO.h"
 #include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/Command/CommandCenter.h"
+#include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
@@ -188,6 +190,19 @@ TEST_F(FullDisk, TellsThePlayerOnceForEachRunOfFailedSaves)
     save();
     EXPECT_EQ(notices(), 1);
     EXPECT_FALSE(screen::shows("cSaveFailedNotice"));
+}
+
+TEST_F(FullDisk, TellsThePlayerOfAGrantThatCannotBeSaved)
+{
+    auto& game = StartGame();
+    game.wait(1);
+    game.server().setPage("checkInfo.php", shell::granting(/*gift=*/50, /*referralMoney=*/7));
+    disk::leaveRoomFor(0);
+    PushCommand<cCheckInfoCommand>();
+    game.waitUntil([] { return GameInfo().GetSystemReward() > 0; }, "the grant");
+    game.step();
+    EXPECT_TRUE(screen::shows("cSaveFailedNotice"));
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
 }
 
 TEST_F(FullDiskBattle, IsGivenUpWithAMessageAndCanBeBegunOnceThereIsRoom)

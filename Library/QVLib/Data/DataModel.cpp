@@ -4,7 +4,9 @@
 #include "Library/QVLib/Data/TableHandlers.h"
 #include "Library/QVLib/Format.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace QVLib::QVData
 {
@@ -50,6 +52,26 @@ bool HoldsEveryTable(const Connection& connection, const cBasicString& schema, c
     cModelTableHandler tables(connection, schema);
     return std::ranges::all_of(header.GetModels(),
                                [&](const auto& model) { return tables.CheckTableExist(model->tableName); });
+}
+
+bool IsAny(const cDataObject&)
+{
+    return true;
+}
+
+bool IsNone(const cDataObject&)
+{
+    return false;
+}
+
+std::function<bool(const cDataObject&)> IsListed(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+{
+    std::vector<const cDataObject*> listed;
+    for (const auto& record : records)
+    {
+        listed.push_back(record.get());
+    }
+    return [listed = std::move(listed)](const cDataObject& record) { return std::ranges::count(listed, &record) > 0; };
 }
 
 /// Removes the rows that were inserted but never saved.
@@ -259,18 +281,22 @@ bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
     {
         return SaveTogether({record});
     }
-    return SaveChanges([](const cDataObject&) { return true; }, /*isWhole=*/false);
+    return SaveChanges(IsAny, IsNone);
 }
 
 bool cDataModel::SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records)
 {
-    const auto isIncluded = [&records](const cDataObject& record) {
-        return std::ranges::any_of(records, [&record](const auto& wanted) { return wanted.get() == &record; });
-    };
-    return SaveChanges(isIncluded, /*isWhole=*/true);
+    const auto isListed = IsListed(records);
+    return SaveChanges(isListed, isListed);
 }
 
-bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole)
+bool cDataModel::SaveAlong(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+{
+    return SaveChanges(IsAny, IsListed(records));
+}
+
+bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
+                             const std::function<bool(const cDataObject&)>& isRequired)
 {
     if (!Execute(_Connection, "BEGIN"))
     {
@@ -278,8 +304,16 @@ bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIn
     }
 
     cVector<sChange> changes = CollectChanges(isIncluded);
-    const std::size_t failedCount = changes.remove_if([this](const sChange& change) { return !WriteChange(change); });
-    if (isWhole && failedCount > 0)
+    bool hasRequiredFailed = false;
+    const std::size_t failedCount = changes.remove_if([&](const sChange& change) {
+        if (WriteChange(change))
+        {
+            return false;
+        }
+        hasRequiredFailed |= isRequired(*change.record);
+        return true;
+    });
+    if (hasRequiredFailed)
     {
         Execute(_Connection, "ROLLBACK");
         return false;

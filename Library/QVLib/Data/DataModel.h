@@ -76,6 +76,9 @@ public:
     /// Writes the changes of these records, and of no others, in one transaction: all of them or, if one fails, none,
     /// which are then left for the next save. Empty pointers are passed over.
     bool SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records);
+    /// Writes the changes of every record in one transaction, as a whole save does, but none of them, which are then
+    /// left for the next save, when one of these records fails.
+    bool SaveAlong(std::initializer_list<std::shared_ptr<const cDataObject>> records);
 
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
@@ -113,8 +116,9 @@ private:
     cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
 
-    /// A whole save writes nothing when one record fails.
-    bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole);
+    /// Writes nothing when a record that is required fails.
+    bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
+                     const std::function<bool(const cDataObject&)>& isRequired);
     cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);

@@ -3,6 +3,7 @@
 #include "Classes/BattleSystem/BattleStatus/BattleStatusManager.h"
 #include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
 #include "Classes/Command/CommandCenter.h"
+#include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
@@ -277,4 +278,22 @@ TEST_F(BattleFlow, BackUndoesTheWalk)
 
     Game().tapCell(start.x + 1, start.y);
     EXPECT_EQ(Hero()->GetPosition().x, start.x + 1);
+}
+
+TEST_F(BattleFlow, AGrantDuringATurnIsSavedAtOnceButLeavesTheTurnToBeResumedFromItsStart)
+{
+    constexpr int GIFT = 50;
+    RunGameAndKill([&](playtest::Driver& game) {
+        EnterBattle(QUIET_FIELD);
+        PlayUntilPlayerTurn();
+        Hero()->DamageHPPercent(0.5f, false);
+        game.server().setPage("checkInfo.php", shell::granting(GIFT, /*referralMoney=*/0));
+        PushCommand<cCheckInfoCommand>();
+        game.waitUntil([] { return FindGameInfo()->GetSystemReward() > 0; }, "the grant");
+    });
+    RunGame([&](playtest::Driver&) {
+        AwaitResumeOffer(QUIET_FIELD);
+        EXPECT_EQ(FindGameInfo()->GetSystemReward(), GIFT);
+        EXPECT_EQ(Hero()->GetHP(), Hero()->GetMaxHP());
+    });
 }

@@ -191,6 +191,21 @@ TEST_F(DataModel, SavingTogetherWritesAllOfTheRecordsOrNoneAndNoOthers)
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("first", "bad"));
 }
 
+TEST_F(DataModel, SavingAlongWritesEveryChangeUnlessOneOfTheListedRecordsFails)
+{
+    const auto listed = Create("listed");
+    const auto bad = Create("bad");
+    bad->SetCount(-1);
+    EXPECT_FALSE(_Model.SaveAlong({listed, bad}));
+    EXPECT_TRUE(listed->IsDirty());
+
+    Create("along");
+    EXPECT_FALSE(_Model.SaveAlong({listed}));
+    EXPECT_FALSE(listed->IsDirty());
+    EXPECT_TRUE(bad->IsDirty());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("listed", "along"));
+}
+
 TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
 {
     const auto changed = Create("old");
