@@ -15,6 +15,7 @@ namespace
 {
 
 std::optional<int> writesBeforeKill;
+int writesSoFar = 0;
 std::optional<long> freeBytes;
 
 /// False when the file would grow by more than is free.
@@ -31,6 +32,7 @@ bool claimRoom(int file, off_t end)
 
 ssize_t writeAt(int file, const void* bytes, std::size_t count, off_t offset)
 {
+    ++writesSoFar;
     if (writesBeforeKill && (*writesBeforeKill)-- == 0)
         killThisProcess();
     if (claimRoom(file, offset + static_cast<off_t>(count)))
@@ -62,6 +64,17 @@ void killAfterWrites(int writes)
 {
     interceptWrites();
     writesBeforeKill = writes;
+}
+
+void countWrites()
+{
+    interceptWrites();
+    writesSoFar = 0;
+}
+
+int writesCounted()
+{
+    return writesSoFar;
 }
 
 void leaveRoomFor(long bytes)

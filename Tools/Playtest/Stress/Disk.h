@@ -10,6 +10,10 @@ namespace playtest::disk
 /// Lets so many more writes pass, and then kills the process with SIGKILL.
 void killAfterWrites(int writes);
 
+/// Counts the writes from now on.
+void countWrites();
+int writesCounted();
+
 /// From now on files can grow by only so many bytes in all; beyond that, a write fails with ENOSPC.
 void leaveRoomFor(long bytes);
 void makeRoom();
