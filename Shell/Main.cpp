@@ -54,7 +54,7 @@ void play(Arguments& arguments)
         settings.server = localServer.emplace().address();
     Host host(settings);
     Window window(size, Window::Kind::OnScreen);
-    host.launchGame(size);
+    host.launchGame(window.size());
     EventLoop(host, window).run();
 }
 

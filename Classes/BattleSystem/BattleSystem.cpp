@@ -33,9 +33,11 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
+#include "Classes/Script/ScriptLauncher.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Lua/LuaEngine.h"
 #include "Engine/Scene/MessageBox.h"
+#include "Library/Extension/DamagedFile.h"
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
@@ -173,6 +175,8 @@ void cBattleSystem::FindLevel()
     _Level = QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(_LevelID);
     if (!_Level)
         return AbandonSetUp(QVLib::MakeFormatString("There is no level %d to fight.", _LevelID));
+    if (!ReadLuaScript(_Level->GetScriptFile()))
+        return StopSetUpWithout(_Level->GetScriptFile());
 
     const auto gameInfo = FindGameInfo();
     if (_Level->GetIsStarted() || !gameInfo)
@@ -198,6 +202,17 @@ void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
             QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     }
     SaveAndGoToMainMenu();
+}
+
+void cBattleSystem::StopSetUpWithout(const QVLib::cBasicString& damagedFile)
+{
+    ShowDamagedFile("The battle cannot begin", damagedFile);
+    _IsExiting = true;
+    Game().CancelLoading();
+    // Nothing has changed yet, and nothing is saved. A battle under way stays where it was, to be resumed once the file
+    // is back: from the main menu another battle would take the place of its units.
+    if (!_Level->GetIsStarted())
+        Game().GoMainState();
 }
 
 void cBattleSystem::AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile)

@@ -105,6 +105,7 @@ private:
     void ClearSavedBattle();
     void LeaveAsWinner();
     void AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile);
+    void StopSetUpWithout(const QVLib::cBasicString& damagedFile);
 
     std::shared_ptr<cBattleLayer> _BattleLayer;
     std::shared_ptr<cBattleCheckerManager> _BattleCheckerManager;

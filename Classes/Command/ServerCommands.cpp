@@ -1,6 +1,7 @@
 #include "Classes/Command/ServerCommands.h"
 
 #include "Classes/Command/CommandCenter.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Network/JsonObject.h"
@@ -42,16 +43,16 @@ std::shared_ptr<cGameInfo> GameInfo()
     return cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
 }
 
+/// Saves the rewards with their ledger entries: the server grants them only once.
 void GrantRewards(int system, int invite)
 {
     const auto& ledgers = cSingleton<cPurchaseLogManager>::Instance();
-    GameInfo()->IncreaseSystemReward(system);
-    if (system != 0)
-        ledgers->LogSystemGift(system);
-    GameInfo()->IncreaseReferralReward(invite);
-    if (invite != 0)
-        ledgers->LogInviteReward(invite);
-    cSingleton<cGameInfoManager>::Instance()->Save();
+    const auto gameInfo = GameInfo();
+    gameInfo->IncreaseSystemReward(system);
+    const auto gift = system != 0 ? ledgers->LogSystemGift(system) : nullptr;
+    gameInfo->IncreaseReferralReward(invite);
+    const auto reward = invite != 0 ? ledgers->LogInviteReward(invite) : nullptr;
+    cData::Instance()->SaveTogether({gameInfo->GetRow(), gift, reward});
 }
 
 void HandleCheckInfoReply(const cJsonObject& reply, const cBasicString& salt)

@@ -14,7 +14,11 @@ constexpr float FIELD_FONT_SIZE = 15;
 constexpr float FIELD_INSET = 70;
 constexpr float MENU_FONT_SIZE = 20;
 constexpr float MENU_INSET = 50;
+constexpr float BUTTONS_Y = 150;
 constexpr engine::Rect DISPLAY_AREA{{120, 30}, {60, 60}};
+constexpr float PATH_ROW = 250;
+constexpr float SKILL_ROW = 225;
+constexpr float FRAME_RATE_ROW = 200;
 constexpr engine::Color DISPLAY_COLOR{255, 255, 0};
 constexpr engine::Color DIAGONAL_COLOR{0, 0, 0, 178};
 
@@ -31,12 +35,12 @@ std::shared_ptr<cAnimationTest> cAnimationTest::create()
 }
 
 cAnimationTest::cAnimationTest()
-    : _Display(MakeEngineObject<engine::ColorLayer>(DISPLAY_COLOR, DISPLAY_AREA.size)),
+    : _Display(MakeEngineObject<engine::ColorLayer>(DISPLAY_COLOR, DISPLAY_AREA.size * Scale())),
       _SavedFrameInterval(FTC::Character::GetFPS())
 {
     SetUpInputField();
     SetUpMenu();
-    _Display->setPosition(DISPLAY_AREA.origin);
+    _Display->setPosition(DISPLAY_AREA.origin * Scale());
     addChild(_Display.get());
 }
 
@@ -63,15 +67,15 @@ void cAnimationTest::visit(engine::Canvas& canvas)
 
 void cAnimationTest::SetUpInputField()
 {
-    _PathField = AddRightField("Character/player1/", 250);
-    _SkillField = AddRightField("skill_", 225);
-    _FrameRateField = AddRightField(FrameRateText(), 200);
+    _PathField = AddRightField("Character/player1/", PATH_ROW);
+    _SkillField = AddRightField("skill_", SKILL_ROW);
+    _FrameRateField = AddRightField(FrameRateText(), FRAME_RATE_ROW);
 }
 
 void cAnimationTest::SetUpMenu()
 {
     const engine::Size page = contentSize();
-    AddMenu({page.width - MENU_INSET, 150}, MENU_FONT_SIZE,
+    AddMenu(FromLowerRight({MENU_INSET, BUTTONS_Y}), MENU_FONT_SIZE,
             {{"Load", [this] { Load(); }}, {"SetFPS", [this] { SetFrameRate(); }}, {"Back", [this] { Close(); }}});
 
     const auto play = [this](const char* animation) { return [this, animation] { Play(animation); }; };
@@ -88,12 +92,12 @@ void cAnimationTest::SetUpMenu()
         {"move", play("move")},
         {"skill", [this] { Play(_SkillField->input()); }},
     };
-    AddMenu({page.width / 2, page.height - MENU_INSET}, MENU_FONT_SIZE, animations).alignHorizontally();
+    AddMenu({page.width / 2, page.height - MENU_INSET * Scale()}, MENU_FONT_SIZE, animations, eMenuLine::Across);
 }
 
 std::shared_ptr<cInputTextField> cAnimationTest::AddRightField(const std::string& placeholder, float y)
 {
-    auto field = AddField(placeholder, FIELD_FONT_SIZE, {contentSize().width - FIELD_INSET, y});
+    auto field = AddField(placeholder, FIELD_FONT_SIZE, FromLowerRight({FIELD_INSET, y}));
     engine::TextStyle style = field->style();
     style.horizontal = engine::HorizontalAlignment::Right;
     field->setStyle(style);

@@ -6,6 +6,7 @@
 #include "Classes/Data/StatisticManager.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/DialogBox/BlockingLayer.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Widget/NineSlice.h"
 
 namespace
@@ -115,8 +116,8 @@ engine::MenuItem& cConsole::PlaceItem(const std::string& text, engine::MenuItem:
     const engine::Size window = contentSize();
     auto* item = engine::make<engine::MenuItem>(engine::make<engine::Label>(text, CONSOLE_FONT, ITEM_FONT_SIZE),
                                                 std::move(handler));
-    item->setPosition(
-        {window.width / 2, window.height - static_cast<float>(FIRST_ITEM_ROW + _ItemCount) * ITEM_HEIGHT});
+    const float rowHeight = ITEM_HEIGHT * engine::director().resourceScale();
+    item->setPosition({window.width / 2, window.height - static_cast<float>(FIRST_ITEM_ROW + _ItemCount) * rowHeight});
     _Menu->addChild(item);
     ++_ItemCount;
     _Menu->setContentSize({window.width, static_cast<float>(_ItemCount) * ITEM_HEIGHT});

@@ -2,13 +2,32 @@
 
 #include "Classes/Misc/DialogBox/BlockingLayer.h"
 #include "Classes/Misc/InputTextField/InputTextField.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Widget/Menu.h"
+
+#include <algorithm>
 
 namespace
 {
 
 constexpr float ROW_FONT_SIZE = 12;
 constexpr float ROW_CAPTION_X = 20;
+constexpr engine::Point LEFT_MIDDLE{0, 0.5f};
+
+/// How far the menu must move to stay within the page; a long menu on the small screen would run off it.
+engine::Point OverhangOf(const engine::Menu& menu, engine::Point position, engine::Size page)
+{
+    float left = 0, bottom = 0, right = page.width, top = page.height;
+    for (const auto& item : menu.children())
+    {
+        const engine::Rect box = item->boundingBox();
+        left = std::min(left, position.x + box.left());
+        bottom = std::min(bottom, position.y + box.bottom());
+        right = std::max(right, position.x + box.right());
+        top = std::max(top, position.y + box.top());
+    }
+    return {-left - (right - page.width), -bottom - (top - page.height)};
+}
 
 }
 
@@ -24,7 +43,17 @@ void cConsoleBase::Close()
     removeFromParent();
 }
 
-engine::Menu& cConsoleBase::AddMenu(engine::Point position, float fontSize, const std::vector<sItem>& items)
+float cConsoleBase::Scale()
+{
+    return engine::director().resourceScale();
+}
+
+engine::Point cConsoleBase::FromLowerRight(engine::Point offset) const
+{
+    return {contentSize().width - offset.x * Scale(), offset.y * Scale()};
+}
+
+void cConsoleBase::AddMenu(engine::Point position, float fontSize, const std::vector<sItem>& items, eMenuLine line)
 {
     auto* menu = engine::make<engine::Menu>();
     for (const sItem& item : items)
@@ -33,10 +62,12 @@ engine::Menu& cConsoleBase::AddMenu(engine::Point position, float fontSize, cons
         menu->addChild(
             engine::make<engine::MenuItem>(caption, [action = item.Action](engine::MenuItem&) { action(); }));
     }
-    menu->alignVertically();
-    menu->setPosition(position);
+    if (line == eMenuLine::Down)
+        menu->alignVertically();
+    else
+        menu->alignHorizontally();
+    menu->setPosition(position + OverhangOf(*menu, position, contentSize()));
     addChild(menu);
-    return *menu;
 }
 
 std::shared_ptr<cInputTextField> cConsoleBase::AddField(const std::string& placeholder, float fontSize,
@@ -50,8 +81,15 @@ std::shared_ptr<cInputTextField> cConsoleBase::AddField(const std::string& place
 
 std::shared_ptr<cInputTextField> cConsoleBase::AddRow(const std::string& caption, engine::Point fieldPosition)
 {
+    // A long caption centred on its place would run off the page's left edge.
     auto* label = engine::make<engine::Label>(caption, CONSOLE_FONT, ROW_FONT_SIZE);
-    label->setPosition({ROW_CAPTION_X, fieldPosition.y});
+    StartAtPlace(*label);
+    label->setPosition({ROW_CAPTION_X * Scale(), fieldPosition.y});
     addChild(label);
     return AddField("", ROW_FONT_SIZE, fieldPosition);
+}
+
+void cConsoleBase::StartAtPlace(engine::Node& node)
+{
+    node.setAnchor(LEFT_MIDDLE);
 }

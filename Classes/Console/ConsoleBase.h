@@ -33,9 +33,23 @@ protected:
 
     cConsoleBase();
 
-    /// The menu is lined up from top to bottom.
-    engine::Menu& AddMenu(engine::Point position, float fontSize, const std::vector<sItem>& items);
+    enum class eMenuLine
+    {
+        Down,
+        Across
+    };
+
+    /// The pages' lengths are written in SD points, and these turn them into the screen's.
+    static float Scale();
+    /// In from the page's right edge and up from its bottom.
+    engine::Point FromLowerRight(engine::Point offset) const;
+
+    /// A menu around the position, moved in as far as it would stick out of the page.
+    void AddMenu(engine::Point position, float fontSize, const std::vector<sItem>& items,
+                 eMenuLine line = eMenuLine::Down);
     std::shared_ptr<cInputTextField> AddField(const std::string& placeholder, float fontSize, engine::Point position);
-    /// An empty field, with its caption at the left edge of the page.
+    /// An empty field centred on its place, with its caption starting near the left edge of the page.
     std::shared_ptr<cInputTextField> AddRow(const std::string& caption, engine::Point fieldPosition);
+    /// Where a row's field starts at its place rather than being centred on it.
+    static void StartAtPlace(engine::Node& node);
 };

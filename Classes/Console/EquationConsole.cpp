@@ -12,6 +12,8 @@ namespace
 constexpr engine::Point FIRST_FIELD{100, 280};
 constexpr float ROW_HEIGHT = 20;
 constexpr float MENU_FONT_SIZE = 20;
+constexpr engine::Point MENU_INSET{50, 40};
+constexpr const char* TIER_CAPTIONS[] = {"WP s1 lv:", "WP s2 lv:", "WP s3 lv:", "WP s4 lv:", "WP s5 lv:"};
 
 sGrowthCurve& Curve()
 {
@@ -43,19 +45,24 @@ void cEquationConsole::onEnter()
 
 void cEquationConsole::SetUpInputField()
 {
+    // The fields stand so near their captions that, centred on their places, they would cover the longer ones on
+    // the small screen.
     auto nextRow = [this, row = 0.0f](const std::string& caption) mutable {
-        return AddRow(caption, FIRST_FIELD - engine::Point{0, ROW_HEIGHT * row++});
+        auto field = AddRow(caption, (FIRST_FIELD - engine::Point{0, ROW_HEIGHT * row++}) * Scale());
+        StartAtPlace(*field);
+        return field;
     };
     _BaseField = nextRow("Attr Base:");
     _GrowthField = nextRow("Attr Factor 1:");
     _HighRankGrowthField = nextRow("Attr Factor 2:");
-    for (int tier = 1; auto& field : _TierFields)
-        field = nextRow(QVLib::MakeFormatString("WP s%d lv:", tier++));
+    static_assert(std::size(TIER_CAPTIONS) == std::tuple_size_v<decltype(_TierFields)>);
+    for (std::size_t tier = 0; tier < _TierFields.size(); ++tier)
+        _TierFields[tier] = nextRow(TIER_CAPTIONS[tier]);
 }
 
 void cEquationConsole::SetUpMenu()
 {
-    AddMenu({contentSize().width - 50, 40}, MENU_FONT_SIZE,
+    AddMenu(FromLowerRight(MENU_INSET), MENU_FONT_SIZE,
             {{"Renew", [this] { OnRenew(); }}, {"Close", [this] { Close(); }}});
 }
 

@@ -18,6 +18,7 @@ namespace
 constexpr engine::Point FIRST_FIELD{220, 305};
 constexpr float ROW_HEIGHT = 20;
 constexpr float MENU_FONT_SIZE = 18;
+constexpr engine::Point MENU_INSET{50, 90};
 constexpr char DEFAULT_ID[] = "1000";
 constexpr int POINTS_ABOVE_TEAM_LEVEL = 5;
 
@@ -73,7 +74,7 @@ void cGameInfoConsole::onEnter()
 
 void cGameInfoConsole::SetUpInputField()
 {
-    engine::Point position = FIRST_FIELD;
+    engine::Point position = FIRST_FIELD * Scale();
     for (const auto& [field, caption] : {std::pair{&_CoinField, "Modify coin:"},
                                          {&_MoneyField, "Modify money:"},
                                          {&_TeamLevelField, "TeamLevel:"},
@@ -83,7 +84,7 @@ void cGameInfoConsole::SetUpInputField()
                                          {&_RankField, "CommonTextField3:"}})
     {
         *field = AddRow(caption, position);
-        position.y -= ROW_HEIGHT;
+        position.y -= ROW_HEIGHT * Scale();
     }
 }
 
@@ -98,7 +99,7 @@ void cGameInfoConsole::SetUpMenu()
         {"ClearAllLevel", ClearAllLevels},
         {"Close", [this] { Close(); }},
     };
-    AddMenu({contentSize().width - 50, 90}, MENU_FONT_SIZE, items);
+    AddMenu(FromLowerRight(MENU_INSET), MENU_FONT_SIZE, items);
 }
 
 void cGameInfoConsole::OnRenew()

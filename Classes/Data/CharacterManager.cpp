@@ -78,8 +78,7 @@ QVLib::cVector<std::shared_ptr<cCharacter>> cCharacterManager::FindAllCharacters
 void cCharacterManager::RestoreAllCharacters()
 {
     for (const auto& [id, character] : _Characters)
-    {
         character->SetIsDead(false);
-        cData::Instance()->Save(character->GetRow());
-    }
+    // All at once, or a kill could leave some of the company fallen.
+    cData::Instance()->Save();
 }

@@ -31,6 +31,7 @@ public:
 
     using cLanguageCenter::GetText;
     using cLanguageCenter::GetTextMap;
+    using cLanguageCenter::GetUnreadableFile;
     /// The text of a numbered key: GetNumberedText("RANK_%d", 2) is that of "RANK_2".
     template <class Number>
     Text GetNumberedText(const char* keyFormat, Number number) const

@@ -115,7 +115,12 @@ std::shared_ptr<sLevelAwardInfo> cLevel::GenerateAward() const
 
 cBasicString GetLevelTitleString(const std::shared_ptr<const cLevel>& level)
 {
-    return QVLib::MakeFormatString(cLanguageManager::Instance()->GetText("LEVEL_TITLE"), level->GetLevelID());
+    const auto& language = cLanguageManager::Instance();
+    // A level with a name of its own, as the prologue has, is not called by its number.
+    const cBasicString ownName = QVLib::MakeFormatString("LEVEL_TITLE_%d", level->GetLevelID());
+    if (const cBasicString* name = language->GetTextMap().find(ownName))
+        return *name;
+    return QVLib::MakeFormatString(language->GetText("LEVEL_TITLE"), level->GetLevelID());
 }
 
 cBasicString GetLevelDescString(const std::shared_ptr<const cLevel>& level)

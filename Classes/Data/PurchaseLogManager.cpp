@@ -1,6 +1,7 @@
 #include "Classes/Data/PurchaseLogManager.h"
 
 #include "Classes/Data/Data.h"
+#include "Classes/Data/GameInfoManager.h"
 #include "Engine/Core/Clock.h"
 
 #include <ctime>
@@ -17,15 +18,15 @@ void SaveStep(cPurchaseLog& log, ePurchaseState state)
 }
 
 template <class Row>
-void LogGrant(int amount, const cBasicString& time)
+std::shared_ptr<Row> LogGrant(int amount, const cBasicString& time)
 {
     const auto row = cData::Instance()->CreateStorageObject<Row>();
-    if (!row)
-        return;
-
-    row->Set("Value", amount);
-    row->Set("Time", time);
-    cData::Instance()->Save(row);
+    if (row)
+    {
+        row->Set("Value", amount);
+        row->Set("Time", time);
+    }
+    return row;
 }
 
 template <class Log, class Row>
@@ -58,19 +59,25 @@ void cPurchaseLogManager::LogVerified(const cBasicString& transactionID, int err
     }
 }
 
-void cPurchaseLogManager::LogValue(const cBasicString& transactionID, std::int64_t value)
+std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::LogValue(const cBasicString& transactionID, std::int64_t value)
 {
-    if (const auto log = FindPurchaseLog(transactionID))
-    {
-        log->LogValue(value);
-        SaveStep(*log, ePurchaseState::Credited);
-    }
+    const auto log = FindPurchaseLog(transactionID);
+    if (!log)
+        return nullptr;
+    log->LogValue(value);
+    log->LogState(ePurchaseState::Credited);
+    return log->GetRow();
 }
 
 void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
 {
-    if (const auto log = FindPurchaseLog(transactionID))
-        SaveStep(*log, ePurchaseState::Notified);
+    const auto log = FindPurchaseLog(transactionID);
+    if (!log)
+        return;
+    log->LogState(ePurchaseState::Notified);
+    // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it.
+    const auto gameInfo = QVLib::cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+    cData::Instance()->SaveTogether({log->GetRow(), gameInfo ? gameInfo->GetRow() : nullptr});
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const
@@ -105,14 +112,14 @@ QVLib::cVector<std::shared_ptr<const cPurchaseLog>> cPurchaseLogManager::FindRet
     return logs;
 }
 
-void cPurchaseLogManager::LogSystemGift(int amount)
+std::shared_ptr<cSystemGiftLogSO> cPurchaseLogManager::LogSystemGift(int amount)
 {
-    LogGrant<cSystemGiftLogSO>(amount, GetTimeString());
+    return LogGrant<cSystemGiftLogSO>(amount, GetTimeString());
 }
 
-void cPurchaseLogManager::LogInviteReward(int amount)
+std::shared_ptr<cInviteRewardLogSO> cPurchaseLogManager::LogInviteReward(int amount)
 {
-    LogGrant<cInviteRewardLogSO>(amount, GetTimeString());
+    return LogGrant<cInviteRewardLogSO>(amount, GetTimeString());
 }
 
 QVLib::cVector<std::shared_ptr<const cSystemGiftLog>> cPurchaseLogManager::FindAllSystemGiftLog() const

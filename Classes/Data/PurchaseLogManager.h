@@ -2,14 +2,17 @@
 
 #include "Classes/Data/PurchaseLog.h"
 
-/// Keeps the ledgers of bought and granted money, saving every entry at once so that it outlives a crash.
+/// Keeps the ledgers of bought and granted money. An entry that only follows a purchase through the store is saved at
+/// once, so that it outlives a crash; one that stands for money is handed back unsaved, for the caller to save in one
+/// transaction with that money.
 class cPurchaseLogManager
 {
 public:
     // Each step creates the transaction's row if need be, and sets its state whatever that was.
     void LogTransaction(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID);
     void LogVerified(const QVLib::cBasicString& transactionID, int errorCode, bool isInvite, int gain);
-    void LogValue(const QVLib::cBasicString& transactionID, std::int64_t value);
+    /// The step that credits the money. Its row comes back unsaved, and empty when there is none.
+    std::shared_ptr<cPurchaseLogSO> LogValue(const QVLib::cBasicString& transactionID, std::int64_t value);
     void LogNotified(const QVLib::cBasicString& transactionID);
 
     // These create a missing row, and are empty when that fails.
@@ -20,8 +23,9 @@ public:
     /// The purchases that have not been confirmed back to the store.
     QVLib::cVector<std::shared_ptr<const cPurchaseLog>> FindRetryPurchaseLog() const;
 
-    void LogSystemGift(int amount);
-    void LogInviteReward(int amount);
+    // The new entry, unsaved; empty when none could be made.
+    std::shared_ptr<cSystemGiftLogSO> LogSystemGift(int amount);
+    std::shared_ptr<cInviteRewardLogSO> LogInviteReward(int amount);
     QVLib::cVector<std::shared_ptr<const cSystemGiftLog>> FindAllSystemGiftLog() const;
     QVLib::cVector<std::shared_ptr<const cInviteRewardLog>> FindAllInviteRewardLog() const;
 

@@ -12,6 +12,7 @@
 #include "Classes/GameSystem/States/StoryState.h"
 #include "Classes/GameSystem/States/TitleState.h"
 #include "Classes/GameSystem/TapSignal/TapSignalManager.h"
+#include "Classes/Misc/Notification/SaveFailedNotice.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/TouchDispatcher.h"
@@ -90,8 +91,12 @@ void cGameSystem::GoBattleState(unsigned levelID, bool resume)
 
 void cGameSystem::Save()
 {
-    if (!QVLib::cSingleton<cData>::Instance()->Save())
-        engine::logError("The game could not be saved. The changes are kept for the next save.");
+    QVLib::cSingleton<cData>::Instance()->Save();
+}
+
+void cGameSystem::TellSaveFailed()
+{
+    cSaveFailedNotice::ShowOverScene();
 }
 
 QVLib::cBasicString cGameSystem::SetUpDocumentPath(const QVLib::cBasicString& folder)

@@ -44,6 +44,8 @@ public:
 
     /// Writes every changed record in one transaction.
     void Save();
+    /// Tells the player, without stopping the game, that progress cannot be saved for now.
+    void TellSaveFailed();
     /// The writable folder that holds the databases of the given resource folder.
     QVLib::cBasicString SetUpDocumentPath(const QVLib::cBasicString& folder);
 

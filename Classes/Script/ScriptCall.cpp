@@ -55,9 +55,7 @@ void cScriptCall::Read(int index, int& value)
 
 void cScriptCall::Read(int index, unsigned& value)
 {
-    // Scripts write -1 for "none" in places where an ID is unsigned, so negative numbers wrap round.
-    const double number = ReadNumber(index, std::numeric_limits<int>::min(), std::numeric_limits<unsigned>::max());
-    value = static_cast<unsigned>(static_cast<std::int64_t>(number));
+    value = static_cast<unsigned>(ReadNumber(index, 0, std::numeric_limits<unsigned>::max()));
 }
 
 void cScriptCall::Read(int index, float& value)

@@ -30,19 +30,33 @@ const sScriptMethod<cBaseScript> cBaseScript::methods[] = {{"LoadHeader", &cBase
 
 }
 
-void LoadLuaScript(const QVLib::cBasicString& path)
+std::optional<QVLib::cBasicString> ReadLuaScript(const QVLib::cBasicString& path)
 {
     const std::string fullPath = engine::files::find(path);
     if (fullPath.empty())
-        return engine::log(path + ": no such script");
-
-    engine::LuaEngine& lua = engine::LuaEngine::instance();
-    lua.addSearchPath(fullPath.substr(0, fullPath.rfind('/')));
-
+    {
+        engine::log(path + ": no such script");
+        return std::nullopt;
+    }
     QVLib::cByteArray script;
     if (!script.LoadFile(fullPath, QVLib::eByteArrayFileMode::Binary, /*decrypt=*/true))
-        return engine::logError(path + ": the script cannot be deciphered");
-    lua.executeString(script.ToString(), path);
+    {
+        engine::logError(path + ": the script cannot be deciphered");
+        return std::nullopt;
+    }
+    return script.ToString();
+}
+
+bool LoadLuaScript(const QVLib::cBasicString& path)
+{
+    const auto script = ReadLuaScript(path);
+    if (!script)
+        return false;
+    engine::LuaEngine& lua = engine::LuaEngine::instance();
+    const std::string fullPath = engine::files::find(path);
+    lua.addSearchPath(fullPath.substr(0, fullPath.rfind('/')));
+    lua.executeString(*script, path);
+    return true;
 }
 
 cScriptLauncher::cScriptLauncher()
@@ -69,5 +83,6 @@ void cScriptLauncher::SetGlobalUserData(const QVLib::cBasicString& name, void* p
 
 void cScriptLauncher::LoadScriptFile(const QVLib::cBasicString& path)
 {
-    LoadLuaScript(path);
+    if (!LoadLuaScript(path) && _UnreadableFile.empty())
+        _UnreadableFile = path;
 }

@@ -5,6 +5,9 @@ local reeve = Speaker("villager", "LEVEL_2_NAME_REEVE")
 local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 local sergeant = Speaker("blackguard", "LEVEL_2_NAME_SERGEANT", Side.Right)
 
+-- The rounds that the reeve needs. She calls out each one as it begins, so that the player can count them.
+local ROUNDS = 8
+
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
@@ -15,7 +18,7 @@ level:OnSetup(function()
     level:Enemy { class = Class.Bandit, slot = 2 }
     level:Enemy { class = Class.Poacher, slot = 3 }
 
-    level:Condition("LEVEL_2_WIN", Win.Survive(8 * Round))
+    level:Condition("LEVEL_2_WIN", Win.Survive(ROUNDS * Round))
     level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
     level:Condition("LEVEL_2_LOSE", Lose.ClassFalls(Class.Villager))
 end)
@@ -29,6 +32,13 @@ level:OnBattleStart(function()
         Focus(Hero),
         Say(Tarvo, "LEVEL_2_TALK_FORTS"),
     }
+end)
+
+level:OnTurnStart(function()
+    local round = math.floor(level:GetElapsedTick() / Round) + 1
+    if round > 1 and round <= ROUNDS and level:Once("Called" .. round) then
+        level:Scene { Say(reeve, "LEVEL_2_ROUND_" .. round) }
+    end
 end)
 
 level:OnTurnOver(function()
@@ -59,4 +69,15 @@ level:OnEnterArea(function(area, unit)
     end
 end)
 
-level:Epilogue { Focus("Reeve"), Say(reeve, "LEVEL_2_TALK_SAFE"), Say(Tarvo, "LEVEL_2_TALK_ONWARD") }
+-- Says how the battle was won before the report shows it.
+level:OnBattleEnd(function(isWin)
+    if isWin and not level:IsDied(Hero) then
+        local held = level:GetElapsedTick() >= ROUNDS * Round
+        level:Scene {
+            Focus("Reeve"),
+            Say(reeve, held and "LEVEL_2_TALK_HELD" or "LEVEL_2_TALK_ROUTED"),
+            Say(reeve, "LEVEL_2_TALK_SAFE"),
+            Say(Tarvo, "LEVEL_2_TALK_ONWARD"),
+        }
+    end
+end)

@@ -57,9 +57,10 @@ local function TeachTavern()
     end)
 end
 
+-- The gift comes last, since its tap opens the gift's card, which the player then closes.
 local function TeachFighting()
-    PointOut(Button.Gift, "GUIDE_GIFT", function()
-        PointOut(Button.Fight, "GUIDE_FIGHT")
+    PointOut(Button.Fight, "GUIDE_FIGHT", function()
+        Tap(Button.Gift, "GUIDE_GIFT")
     end)
 end
 

@@ -1,8 +1,11 @@
 #include "Engine/Render/Shader.h"
 
+#include "Engine/Action/Scheduler.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/MessageBox.h"
 
 #include <GLES2/gl2.h>
 
@@ -36,7 +39,8 @@ void logPendingError(const char* function, int line)
     logError(text.data());
 }
 
-void attach(GLuint program, GLenum stage, const std::string& source)
+/// False when the source does not compile.
+bool attach(GLuint program, GLenum stage, const std::string& source)
 {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -48,6 +52,7 @@ void attach(GLuint program, GLenum stage, const std::string& source)
         logComplaint(shader, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return compiled == GL_TRUE;
 }
 
 }
@@ -60,10 +65,13 @@ Shader* Shader::load(std::string_view vertexPath, std::string_view fragmentPath,
         return shader;
     auto vertex = files::read(vertexPath);
     auto fragment = files::read(fragmentPath);
-    if (vertex && fragment)
-        shader = make<Shader>(std::move(*vertex), std::move(*fragment), uniformNames);
-    else
-        logError("Missing shader: " + std::string(vertex ? fragmentPath : vertexPath));
+    if (!vertex || !fragment)
+    {
+        showMessageBox("Error", "Missing shader: " + std::string(vertex ? fragmentPath : vertexPath));
+        return nullptr;
+    }
+    shader = make<Shader>(std::move(*vertex), std::move(*fragment), uniformNames);
+    shader->_files = {std::string(vertexPath), std::string(fragmentPath)};
     return shader;
 }
 
@@ -92,8 +100,8 @@ bool Shader::use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms
 void Shader::build()
 {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, _vertexSource);
-    attach(program, GL_FRAGMENT_SHADER, _fragmentSource);
+    const bool isVertexCompiled = attach(program, GL_VERTEX_SHADER, _vertexSource);
+    const bool isFragmentCompiled = attach(program, GL_FRAGMENT_SHADER, _fragmentSource);
     glBindAttribLocation(program, PositionAttribute, "a_position");
     glBindAttribLocation(program, ColorAttribute, "a_color");
     glBindAttribLocation(program, TexCoordAttribute, "a_texCoord");
@@ -104,6 +112,10 @@ void Shader::build()
     {
         logComplaint(program, glGetProgramInfoLog);
         glDeleteProgram(program);
+        if (!_files[0].empty())
+            reportBroken(!isVertexCompiled     ? _files[0]
+                         : !isFragmentCompiled ? _files[1]
+                                               : _files[0] + " or " + _files[1]);
         return;
     }
     _program = program;
@@ -111,6 +123,18 @@ void Shader::build()
     for (std::size_t i = 0; i < _uniformNames.size(); ++i)
         _uniformLocations[i] = glGetUniformLocation(program, _uniformNames[i].c_str());
     logPendingError(__func__, __LINE__);
+}
+
+void Shader::reportBroken(const std::string& file)
+{
+    // This runs while a frame is drawn, when no node may be made: the message waits for the next tick.
+    director().scheduler().scheduleTimer(
+        this,
+        [this, file](float) {
+            director().scheduler().unscheduleAll(this);
+            showMessageBox("Error", file + " does not compile, so what is drawn with it stays invisible.");
+        },
+        0, 0);
 }
 
 }

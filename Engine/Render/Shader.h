@@ -22,7 +22,7 @@ public:
         TexCoordAttribute
     };
 
-    /// Cached by its paths. Null, with an error logged, when a file is missing.
+    /// Cached by its paths. Null, with a message, when a file is missing; one that does not compile is named too.
     static Shader* load(std::string_view vertexPath, std::string_view fragmentPath,
                         const std::array<std::string, 2>& uniformNames);
 
@@ -33,10 +33,13 @@ public:
 
 private:
     void build();
+    void reportBroken(const std::string& file);
 
     std::string _vertexSource;
     std::string _fragmentSource;
     std::array<std::string, 2> _uniformNames;
+    /// Empty for a shader made from sources in memory.
+    std::array<std::string, 2> _files;
     bool _built = false;
     unsigned _program = 0;
     int _matrixLocation = -1;

@@ -10,6 +10,7 @@
 #include "Engine/Scene/Layer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 namespace engine
@@ -22,18 +23,47 @@ constexpr Color Ink{0x23, 0x1c, 0x2b};
 constexpr Color Slate{0x33, 0x30, 0x4d};
 constexpr Color Parchment{0xf3, 0xe7, 0xcd};
 constexpr Color Gold{0xe3, 0xb0, 0x4b};
+constexpr Color Cream{0xff, 0xfa, 0xf0};
+constexpr Color Wine{0x8f, 0x2f, 0x2c};
 
 // Lengths are in units, of which the design area is this many high.
 constexpr float DesignHeight = 768;
 constexpr float PanelWidth = 640;
 constexpr float Margin = 32;
 constexpr float Border = 3;
+constexpr float NoticeRim = 6;
 constexpr float CornerRadius = 18;
 constexpr float TitleHeight = 76;
+constexpr float OrnamentHeight = 56;
 constexpr float TitleSize = 34;
-constexpr float TextSize = 24;
 constexpr float MaxTextHeight = 340;
 constexpr Size ButtonSize{200, 64};
+constexpr Size DividerSize{210, 3};
+constexpr float DiamondSide = 13;
+constexpr char ErrorWord[] = "error";
+
+/// A notice looks like the game's own dialogs: gold-rimmed parchment, dark ink and an ornament on top. An error, whose
+/// title says so, keeps a dark panel, so that no one takes a fault of the program for a message of the game.
+struct sLook
+{
+    Color face;
+    Color text;
+    Color title;
+    const char* font;
+    float textSize;
+    const char* buttonFont;
+    Color buttonText;
+    float buttonOutline;
+};
+
+constexpr sLook NoticeLook{Parchment, Ink, Wine, "Lato-Bold", 28, "Lato-Black", Cream, 2};
+constexpr sLook ErrorLook{Slate, Parchment, Gold, "", 24, "", Ink, 0};
+
+bool isError(std::string title)
+{
+    std::ranges::transform(title, title.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return title.find(ErrorWord) != std::string::npos;
+}
 
 Image roundedRectangle(Size size, float radius)
 {
@@ -83,24 +113,41 @@ class MessageBox : public ColorLayer
 {
 public:
     MessageBox(const std::string& title, const std::string& text)
-        : ColorLayer(Shade), _unit(std::max(director().windowSize().height / DesignHeight, 0.5f))
+        : ColorLayer(Shade), _unit(std::max(director().windowSize().height / DesignHeight, 0.5f)),
+          _isError(isError(title)), _look(_isError ? ErrorLook : NoticeLook)
     {
         setTouchBarrier(true);
         setTouchEnabled(true);
 
         const float textWidth = PanelWidth - 2 * Margin;
-        Label* body = makeText(text, "", TextSize, Parchment, {textWidth, 0});
+        Label* body = makeText(text, {.font = _look.font, .size = _look.textSize, .box = {textWidth, 0}}, _look.text);
         if (body->contentSize().height > MaxTextHeight * _unit)
-            body = makeText(text, "", TextSize, Parchment, {textWidth, MaxTextHeight});
+            body = makeText(text, {.font = _look.font, .size = _look.textSize, .box = {textWidth, MaxTextHeight}},
+                            _look.text);
         const float bodyHeight = body->contentSize().height / _unit;
-        const float top = (TitleHeight + bodyHeight + ButtonSize.height + 2 * Margin) / 2;
+        const float titleHeight = title.empty() ? 0 : TitleHeight;
+        const float headHeight = titleHeight + (_isError ? 0 : OrnamentHeight);
+        const float top = (headHeight + bodyHeight + ButtonSize.height + 2 * Margin) / 2;
         const float buttonLevel = Margin + ButtonSize.height / 2 - top;
 
-        addPlate({PanelWidth, 2 * top}, 0, Gold, Slate);
+        if (!_isError)
+            addPlate({PanelWidth + 2 * NoticeRim, 2 * top + 2 * NoticeRim}, 0, Ink, Gold);
+        addPlate({PanelWidth, 2 * top}, 0, Gold, _look.face);
+        if (!title.empty())
+            add(makeText(title, {.font = "Vollkorn-Bold", .size = TitleSize, .box = {textWidth, TitleHeight}},
+                         _look.title),
+                top - TitleHeight / 2);
+        if (!_isError)
+            addOrnament(top - titleHeight - OrnamentHeight / 2);
+        add(body, top - headHeight - bodyHeight / 2);
+
         addPlate(ButtonSize, buttonLevel, Ink, Gold);
-        add(makeText(title, "Vollkorn-Bold", TitleSize, Gold, {textWidth, TitleHeight}), top - TitleHeight / 2);
-        add(body, top - TitleHeight - bodyHeight / 2);
-        add(makeText("OK", "", TextSize, Ink, ButtonSize), buttonLevel);
+        const TextStyle buttonStyle{.font = _look.buttonFont,
+                                    .size = _look.textSize,
+                                    .box = ButtonSize,
+                                    .outlineWidth = _look.buttonOutline,
+                                    .outlineColor = Ink};
+        add(makeText("OK", buttonStyle, _look.buttonText), buttonLevel);
     }
 
     bool onTouchBegan(const Touch&) override { return true; }
@@ -113,10 +160,14 @@ protected:
     }
 
 private:
-    Label* makeText(const std::string& text, const char* font, float size, Color color, Size box) const
+    /// The style's lengths are in units; the label's are in pixels.
+    Label* makeText(const std::string& text, TextStyle style, Color color) const
     {
-        auto* label =
-            make<Label>(text, TextStyle{.font = font, .size = size * _unit, .box = box * _unit, .shrinksToFit = true});
+        style.size *= _unit;
+        style.box = style.box * _unit;
+        style.outlineWidth *= _unit;
+        style.shrinksToFit = true;
+        auto* label = make<Label>(text, style);
         label->setColor(color);
         return label;
     }
@@ -128,6 +179,18 @@ private:
         add(make<Plate>(size * _unit, CornerRadius * _unit, face), level);
     }
 
+    /// A gold rule with a diamond on it, as the dialogs have under their top edge.
+    void addOrnament(float level)
+    {
+        add(make<Plate>(DividerSize * _unit, DividerSize.height / 2 * _unit, Gold), level);
+        for (const auto& [side, color] : {std::pair{DiamondSide + 2 * Border, Ink}, std::pair{DiamondSide, Gold}})
+        {
+            auto* diamond = make<Plate>(Size{side, side} * _unit, 2 * _unit, color);
+            diamond->setRotation(45);
+            add(diamond, level);
+        }
+    }
+
     /// The level is measured up from the middle of the screen.
     void add(Node* node, float level)
     {
@@ -136,6 +199,8 @@ private:
     }
 
     float _unit;
+    bool _isError;
+    sLook _look;
 };
 
 }

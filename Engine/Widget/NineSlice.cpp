@@ -25,10 +25,9 @@ float shrinkToFit(float borders, float room)
 
 }
 
-NineSlice* NineSlice::load(std::string_view path)
+NineSlice* NineSlice::load(std::string_view path, const Rect& source, const Rect& capRect)
 {
-    Texture* texture = Texture::load(path);
-    return texture ? make<NineSlice>(texture) : nullptr;
+    return loadAs<NineSlice>(path, source, capRect);
 }
 
 NineSlice::NineSlice(Texture* texture)
@@ -39,16 +38,46 @@ NineSlice::NineSlice(Texture* texture)
 
 NineSlice::~NineSlice() = default;
 
-void NineSlice::setTexture(Texture* texture)
+bool NineSlice::initialize(std::string_view path, const Rect& source, const Rect& capRect)
+{
+    Texture* texture = Texture::load(path);
+    if (!texture)
+        return false;
+    setTexture(texture, source);
+    setCapRect(capRect);
+    return true;
+}
+
+void NineSlice::setTexture(Texture* texture, const Rect& source)
 {
     _texture = texture;
-    setContentSize(imageSize());
+    _source = source;
+    setPreferredSize(imageSize());
     setCapRect({});
 }
 
 Size NineSlice::imageSize() const
 {
+    if (_source != Rect())
+        return _source.size;
     return _texture ? _texture->size() : Size();
+}
+
+NineSlice* NineSlice::resizableCopy(const Rect& capRect) const
+{
+    return copyAs<NineSlice>(capRect);
+}
+
+void NineSlice::setPreferredSize(Size size)
+{
+    _preferredSize = size;
+    setContentSize(size);
+}
+
+Rect NineSlice::capRect() const
+{
+    const auto [width, height] = imageSize();
+    return {{_insets.left, _insets.top}, {width - _insets.left - _insets.right, height - _insets.top - _insets.bottom}};
 }
 
 void NineSlice::setCapRect(const Rect& middle)
@@ -79,6 +108,7 @@ void NineSlice::draw(Canvas& canvas)
     const Cuts rows = cut(size.height, drawn.top, drawn.bottom);
     const Cuts imageColumns = cut(imageSize().width, _insets.left, _insets.right);
     const Cuts imageRows = cut(imageSize().height, _insets.top, _insets.bottom);
+    const Point corner = _source.origin;
 
     Paint paint;
     paint.texture = _texture;
@@ -92,7 +122,7 @@ void NineSlice::draw(Canvas& canvas)
             const Size region{imageColumns[column + 1] - imageColumns[column], imageRows[row + 1] - imageRows[row]};
             if (piece.width > 0 && piece.height > 0)
                 canvas.drawTile({{columns[column], size.height - rows[row + 1]}, piece},
-                                {{imageColumns[column], imageRows[row]}, region}, paint);
+                                {corner + Point{imageColumns[column], imageRows[row]}, region}, paint);
         }
     }
 }

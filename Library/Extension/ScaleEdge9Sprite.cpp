@@ -1,7 +1,5 @@
 #include "Library/Extension/ScaleEdge9Sprite.h"
 
-#include "Engine/Render/Texture.h"
-
 namespace
 {
 
@@ -12,14 +10,15 @@ float GetEdgeScale(float room, float borders)
 
 }
 
-cScaleEdge9Sprite* cScaleEdge9Sprite::create(std::string_view path, const engine::Rect& capRect)
+cScaleEdge9Sprite* cScaleEdge9Sprite::create(std::string_view path, const engine::Rect& source,
+                                             const engine::Rect& capRect)
 {
-    engine::Texture* texture = engine::Texture::load(path);
-    if (!texture)
-        return nullptr;
-    auto* sprite = engine::make<cScaleEdge9Sprite>(texture);
-    sprite->setCapRect(capRect);
-    return sprite;
+    return loadAs<cScaleEdge9Sprite>(path, source, capRect);
+}
+
+cScaleEdge9Sprite* cScaleEdge9Sprite::resizableCopy(const engine::Rect& capRect) const
+{
+    return copyAs<cScaleEdge9Sprite>(capRect);
 }
 
 engine::Size cScaleEdge9Sprite::GetCenterContentSize() const

@@ -6,10 +6,14 @@
 class cScaleEdge9Sprite : public engine::NineSlice
 {
 public:
-    /// Null when the file is missing. An empty cap rectangle is the middle third.
-    static cScaleEdge9Sprite* create(std::string_view path, const engine::Rect& capRect = {});
+    /// Null when the file is missing. The rectangles are those of initialize().
+    static cScaleEdge9Sprite* create(std::string_view path, const engine::Rect& source = {},
+                                     const engine::Rect& capRect = {});
 
     using NineSlice::NineSlice;
+
+    /// With the centre at scale 1.
+    cScaleEdge9Sprite* resizableCopy(const engine::Rect& capRect) const override;
 
     void SetCenterScaleX(float scale) { _CenterScale.x = scale; }
     void SetCenterScaleY(float scale) { _CenterScale.y = scale; }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/XmlNesting.h"
 #include "Engine/Scene/Director.h"
+#include "Library/Extension/DamagedFile.h"
 #include "Library/FTC/AnimationCache.h"
 #include "Library/FTC/Character.h"
 #include "Library/FTC/Sprite.h"
@@ -25,6 +26,9 @@ constexpr char EffectPositionPart[] = "effect_pos";
 constexpr char GhostMark[] = "ftcghost";
 constexpr char UnnamedAnimation[] = "_init";
 constexpr float SDPointsPerDataUnit = 0.25f;
+constexpr char SheetFile[] = "%s/sheets.dat";
+constexpr char AnimationFile[] = "%s/animations.dat";
+constexpr char WhatStops[] = "A figure cannot be shown";
 
 /// Beyond these a file can only be damaged, and reading on would exhaust the memory.
 constexpr float MaxFrameCount = 100'000;
@@ -189,11 +193,15 @@ bool Parser::ParseXML2Character(const Name& path, const std::shared_ptr<Characte
     const std::size_t lastSlash = path.find_last_of(Slashes);
     _Folder = lastSlash == Name::npos ? Name() : path.substr(0, lastSlash);
     const bool hasParts = ParseSheetXML2Character(_Folder, character);
+    if (!hasParts)
+        ShowDamagedFile(WhatStops, QVLib::MakeFormatString(SheetFile, _Folder));
 
     AnimationCache& cache = *QVLib::cSingleton<AnimationCache>::Instance();
     if (!cache.IsAnimationCached(_Folder) && ParseAnimationXML2Character(_Folder, filter))
         cache.MarkAnimationCached(_Folder);
     const bool hasAnimations = cache.IsAnimationCached(_Folder);
+    if (!hasAnimations)
+        ShowDamagedFile(WhatStops, QVLib::MakeFormatString(AnimationFile, _Folder));
 
     character->SetFirstPose();
     character->SetAnimationData(_Folder);
@@ -203,7 +211,7 @@ bool Parser::ParseXML2Character(const Name& path, const std::shared_ptr<Characte
 bool Parser::ParseSheetXML2Character(const Name& folder, const std::shared_ptr<Character>& character)
 {
     DataFile file;
-    const Element* root = file.Load(QVLib::MakeFormatString("%s/sheets.dat", folder), "Textures");
+    const Element* root = file.Load(QVLib::MakeFormatString(SheetFile, folder), "Textures");
     const Element* sheet = root ? root->first_node("TextureSheet") : nullptr;
     if (!sheet || !FindText(*sheet, "name") || !sheet->first_node("Texture"))
         return false;
@@ -216,7 +224,7 @@ bool Parser::ParseSheetXML2Character(const Name& folder, const std::shared_ptr<C
 bool Parser::ParseAnimationXML2Character(const Name& folder, const Name& filter)
 {
     DataFile file;
-    const Element* root = file.Load(QVLib::MakeFormatString("%s/animations.dat", folder), "Animations");
+    const Element* root = file.Load(QVLib::MakeFormatString(AnimationFile, folder), "Animations");
     const Element* animation = root ? root->first_node("Animation") : nullptr;
     if (!animation)
         return false;

@@ -9,17 +9,26 @@ namespace QVLib
 bool cLanguageCenter::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase,
                             const cBasicString& languageCode)
 {
+    using QVData::eMissingDatabase;
     QVData::cDataModel model;
-    if (!model.SetUp(directory, name, LanguageHeader, passPhrase))
+    _UnreadableFile = QVData::DatabaseFile(directory, name);
+    if (!model.SetUp(directory, name, LanguageHeader, passPhrase, eMissingDatabase::Refuse))
     {
         return false;
     }
 
     const auto languages = model.InternalFetch<cLanguageDO>("`Code` = " + QVData::Quote(languageCode));
-    if (languages.size() != 1 || !model.AttachDataModelWithHeader(languages.front()->GetFile(), TextHeader, "text"))
+    if (languages.size() != 1)
     {
         return false;
     }
+    const cBasicString& texts = languages.front()->GetFile();
+    _UnreadableFile = QVData::DatabaseFile(directory, texts);
+    if (!model.AttachDataModelWithHeader(texts, TextHeader, "text", eMissingDatabase::Refuse))
+    {
+        return false;
+    }
+    _UnreadableFile.clear();
 
     _TextMap.clear();
     for (const auto& row : model.Fetch<cTextDO>())

@@ -21,9 +21,12 @@ public:
     /// The text of the key, with its line breaks made real, or the key itself when it has no text.
     cBasicString GetText(const cBasicString& key) const;
     const TextMap& GetTextMap() const { return _TextMap; }
+    /// The database that the last set-up could not read; empty after one that succeeded.
+    const cBasicString& GetUnreadableFile() const { return _UnreadableFile; }
 
 private:
     TextMap _TextMap;
+    cBasicString _UnreadableFile;
 };
 
 }

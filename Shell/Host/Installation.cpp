@@ -3,6 +3,9 @@
 #include "Shell/Host/BuildSettings.h"
 #include "Shell/Host/Environment.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace shell
 {
 
@@ -13,7 +16,13 @@ std::filesystem::path programFolder()
 
 std::filesystem::path gameLibrary()
 {
-    return programFolder() / "libtarvo.so";
+    void* game = dlopen("libtarvo.so", RTLD_LAZY | RTLD_NOLOAD);
+    link_map* mapped = nullptr;
+    if (!game || dlinfo(game, RTLD_DI_LINKMAP, &mapped) != 0)
+        throw std::runtime_error(std::string("the game's library is not loaded: ") + dlerror());
+    const std::filesystem::path path = mapped->l_name;
+    dlclose(game);
+    return path;
 }
 
 std::filesystem::path javaClasses()

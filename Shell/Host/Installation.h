@@ -7,6 +7,8 @@ namespace shell
 {
 
 std::filesystem::path programFolder();
+/// The game's library as the loader has mapped it into this program, which is linked with it. The Java side loads
+/// this very file, since a second copy in the same process would keep state of its own and corrupt the heap at exit.
 std::filesystem::path gameLibrary();
 std::filesystem::path javaClasses();
 std::filesystem::path resourceFolder();

@@ -1,10 +1,14 @@
 #include "Shell/Host/Window.h"
 
+#include "Engine/Core/Log.h"
 #include "Shell/Host/Environment.h"
 #include "Shell/Host/Installation.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <algorithm>
+#include <string>
 
 namespace shell
 {
@@ -46,6 +50,42 @@ void askForGlEs2()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+std::string describe(PixelSize size)
+{
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+/// The window's frame drawn by the desktop, which SDL knows only once the window is shown.
+SDL_Rect bordersOf(SDL_Window* window)
+{
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return {};
+    return {left, top, left + right, top + bottom};
+}
+
+/// Shrinks a window that is larger than the display's usable area, with its frame, into it, and centres it there.
+/// Says so once, since the game then runs at another size than the one asked for.
+void fitIntoDisplay(SDL_Window* window, PixelSize asked)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0)
+        return;
+    const SDL_Rect borders = bordersOf(window);
+    const PixelSize room{usable.w - borders.w, usable.h - borders.h};
+    const PixelSize size = fitInside(asked, room);
+    if (size == asked)
+        return;
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, usable.x + borders.x + (room.width - size.width) / 2,
+                          usable.y + borders.y + (room.height - size.height) / 2);
+    engine::log("The window of " + describe(asked) + " is larger than the display's usable " +
+                describe({usable.w, usable.h}) + ", and opens at " + describe(size) + ".");
+}
+
 void setIcon(SDL_Window* window)
 {
     SDL_Surface* icon = IMG_Load((resourceFolder() / "HD/UI/head_general.png").c_str());
@@ -56,7 +96,18 @@ void setIcon(SDL_Window* window)
 
 }
 
-Window::Window(PixelSize size, Kind kind) : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+PixelSize fitInside(PixelSize asked, PixelSize room)
+{
+    if (asked.width <= room.width && asked.height <= room.height)
+        return asked;
+    const double scale =
+        std::min(static_cast<double>(room.width) / asked.width, static_cast<double>(room.height) / asked.height);
+    return {std::max(static_cast<int>(asked.width * scale), smallestWindow.width),
+            std::max(static_cast<int>(asked.height * scale), smallestWindow.height)};
+}
+
+Window::Window(PixelSize size, Kind kind)
+    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext), _size(size)
 {
     startVideo(kind);
     askForGlEs2();
@@ -71,6 +122,8 @@ Window::Window(PixelSize size, Kind kind) : _window(nullptr, SDL_DestroyWindow),
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(_window.get(), smallestWindow.width, smallestWindow.height);
     setIcon(_window.get());
+    fitIntoDisplay(_window.get(), size);
+    SDL_GetWindowSize(_window.get(), &_size.width, &_size.height);
 }
 
 Window::~Window()

@@ -9,7 +9,10 @@ struct SDL_Window;
 namespace shell
 {
 
-/// A window whose OpenGL ES 2 context is current for as long as it lives.
+/// The largest size of the asked one's shape that fits into the room; the asked one when it fits already.
+PixelSize fitInside(PixelSize asked, PixelSize room);
+
+/// A window whose OpenGL ES 2 context is current for as long as it lives. One on screen is made to fit the display.
 class Window
 {
 public:
@@ -24,10 +27,13 @@ public:
     ~Window();
 
     void present();
+    /// In pixels, as it opened.
+    PixelSize size() const { return _size; }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    PixelSize _size;
 };
 
 }

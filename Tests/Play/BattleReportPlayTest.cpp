@@ -15,15 +15,6 @@ namespace
 
 using testing::ElementsAre;
 
-/// Won as soon as the hero ends his turn.
-constexpr char WALKOVER[] = R"(
-    level:OnSetup(function()
-        level:Enemy { class = Class.Bandit, slot = 1, moves = false, acts = false }
-        level:Condition("LEVEL_1_WIN", Win.Now())
-    end)
-    level:OnBattleStart(function() level:ModifyCT(Hero, 9999) end)
-)";
-
 class BattleReport : public cBattleTest
 {
 protected:

@@ -202,3 +202,45 @@ TEST_F(BattlefieldPlay, ASavedBattleWhoseMapHasBrokenIsGivenUp)
         EXPECT_EQ(DescribeProgress(), _DataFolder.Read("progress"));
     });
 }
+
+TEST_F(BattlefieldPlay, ADamagedLevelScriptIsNamedAndTheSaveIsLeftAsItWas)
+{
+    constexpr char LEVEL_SCRIPT[] = "Script/level_01.zem";
+    constexpr char SAVE[] = "Data/data.dat";
+    const auto damageScript = [&] { _Overlay.Write(LEVEL_SCRIPT, "not enciphered"); };
+    const auto expectMessage = [&](playtest::Driver& game) {
+        game.waitForText(std::string(LEVEL_SCRIPT) + ", which is missing or damaged");
+        game.wait(1);
+        EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(LEVEL_SCRIPT)));
+    };
+
+    // A new battle goes back to the main menu.
+    RunGame([&](playtest::Driver& game) {
+        playtest::company::fill();
+        QVLib::cSingleton<cGameSystem>::Instance()->Save();
+        const std::string save = _DataFolder.Read(SAVE);
+        damageScript();
+        QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(LEVEL_ID, false);
+        expectMessage(game);
+        WaitForMainMenu();
+        EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
+        std::filesystem::remove(_Overlay.PathOf(LEVEL_SCRIPT));
+    });
+
+    // One under way stays where it is, to be resumed once the file is back.
+    RunGameAndKill([&](playtest::Driver&) {
+        EnterBattle(QUIET_FIELD);
+        PlayUntilPlayerTurn();
+    });
+    damageScript();
+    RunGameAndKill([&](playtest::Driver& game) {
+        expectMessage(game);
+        EXPECT_FALSE(QVLib::cSingleton<cGameSystem>::Instance()->GetMainMenuSystem());
+    });
+    std::filesystem::remove(_Overlay.PathOf(LEVEL_SCRIPT));
+    RunGame([&](playtest::Driver&) {
+        Game().waitUntil([] { return QVLib::cSingleton<cGameSystem>::Instance()->GetBattleSystem() != nullptr; },
+                         "the battle");
+        EXPECT_NE(QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel(), nullptr);
+    });
+}

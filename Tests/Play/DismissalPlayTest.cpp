@@ -40,7 +40,7 @@ TEST_F(DismissalPlay, ElevenMustStayAndADismissalSurvivesACrash)
             Tap(game, ids[index]);
         EXPECT_EQ(Tally(), "5 of 15/50 for 250");
         game.tap("_ConfirmButton");
-        game.waitForText("More than 10 members must stay");
+        game.waitForText("At least 11 members must stay");
         game.tap("cDialogBox > OK");
 
         Tap(game, ids[0]);

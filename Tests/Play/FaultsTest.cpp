@@ -206,6 +206,38 @@ TEST_F(FullDisk, OnlyPutsTheChangesOffUntilThereIsRoom)
     RunGame([this](playtest::Driver&) { ExpectState(UNSAVED_COINS, true); });
 }
 
+TEST_F(FullDisk, TellsThePlayerOnceForEachRunOfFailedSaves)
+{
+    auto& game = StartGame();
+    const auto notices = [&game] {
+        game.step();
+        const int shown = static_cast<int>(screen::findAll("cSaveFailedNotice").size());
+        game.wait(6);
+        game.takeProblems();
+        return shown;
+    };
+    const auto save = [&] {
+        GameInfo().ModifyCoin(1);
+        GameSystem().Save();
+    };
+
+    disk::leaveRoomFor(0);
+    save();
+    EXPECT_TRUE(screen::showsText("Your progress cannot be saved just now"));
+    EXPECT_EQ(notices(), 1);
+    save();
+    save();
+    EXPECT_EQ(notices(), 0);
+
+    disk::makeRoom();
+    save();
+    EXPECT_EQ(notices(), 0);
+    disk::leaveRoomFor(0);
+    save();
+    EXPECT_EQ(notices(), 1);
+    EXPECT_FALSE(screen::shows("cSaveFailedNotice"));
+}
+
 TEST_F(FullDiskBattle, IsGivenUpWithAMessageAndCanBeBegunOnceThereIsRoom)
 {
     RunGameAndKill([this](playtest::Driver& game) {

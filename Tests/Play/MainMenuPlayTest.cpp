@@ -210,13 +210,20 @@ TEST_F(MainMenuPlay, VolumesStopAtTheirEndsAndSurviveACrash)
     });
 }
 
-TEST_F(MainMenuPlay, GiftsArePaidOnceAfterTheUnfinishedPurchases)
+TEST_F(MainMenuPlay, FinishesTheEarlierPurchasesAndThenPaysEachGiftOnce)
 {
     RunGame([](Driver& game) {
         for (const char* transaction : {"first", "second", "third"})
             QVLib::cSingleton<cPurchaseLogManager>::Instance()->LogTransaction(transaction, IAP_PACK_1_ID);
         OpenMenu(game);
+        for (int purchase = 0; purchase < 3; ++purchase)
+        {
+            game.waitForText("Your earlier purchase is complete.\nYou received 30 gems.");
+            game.tap(DIALOG_OK);
+        }
+        game.wait(0.5f);
         EXPECT_FALSE(IsBlocked());
+        EXPECT_TRUE(QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindRetryPurchaseLog().empty());
     });
 
     _Options.serverPages["checkInfo.php"] = shell::granting(50, 20);
@@ -232,7 +239,7 @@ TEST_F(MainMenuPlay, GiftsArePaidOnceAfterTheUnfinishedPurchases)
     RunGame([](Driver& game) {
         OpenMenu(game);
         EXPECT_FALSE(IsBlocked());
-        EXPECT_EQ(GameInfo().GetMoney(), 70);
+        EXPECT_EQ(GameInfo().GetMoney(), 3 * 30 + 70);
     });
 }
 

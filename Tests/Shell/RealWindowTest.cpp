@@ -12,6 +12,7 @@
 #include "Tests/Support/SampleScreen.h"
 
 #include <SDL_events.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 
@@ -121,6 +122,24 @@ TEST(Tarvo, LoadsInAWindowAndEndsCleanlyWhenAskedTo)
 
     EXPECT_TRUE(Eventually([&] { return !data.Read("Data/data.dat").empty(); }));
     EXPECT_TRUE(Eventually([&] { return display.GetPixel(284, 192) != Black; }));
+    game.sendSignal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+}
+
+TEST(Tarvo, AWindowLargerThanTheDisplayIsFittedIntoItInItsShape)
+{
+    const cVirtualDisplay display({1280, 800});
+    const cTemporaryFolder data;
+    playtest::ChildProcess game =
+        StartProgram({"sh", "-c", R"(cd / && exec "$0" --size 1920x1080 --data "$1" 2>"$1/log")", BuiltProgram("tarvo"),
+                      data.GetPath()});
+
+    EXPECT_TRUE(Eventually([&] { return display.GetPixel(640, 400) != Black; }));
+    EXPECT_THAT(data.Read("log"), testing::HasSubstr("1920x1080 is larger than the display's usable 1280x800, and "
+                                                     "opens at 1280x720"));
+    const sProgramResult window = RunProgram({"sh", "-c", "xdotool search --classname tarvo getwindowgeometry"});
+    EXPECT_THAT(window.Output, testing::HasSubstr("Position: 0,40"));
+    EXPECT_THAT(window.Output, testing::HasSubstr("Geometry: 1280x720"));
     game.sendSignal(SIGTERM);
     EXPECT_EQ(game.wait(), 0);
 }

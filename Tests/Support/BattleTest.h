@@ -15,6 +15,14 @@ class cBattleTest : public cGameTest
 {
 protected:
     static constexpr unsigned LEVEL_ID = 1;
+    /// A level script under which the battle is won as soon as the hero ends his turn.
+    static constexpr char WALKOVER[] = R"(
+        level:OnSetup(function()
+            level:Enemy { class = Class.Bandit, slot = 1, moves = false, acts = false }
+            level:Condition("LEVEL_1_WIN", Win.Now())
+        end)
+        level:OnBattleStart(function() level:ModifyCT(Hero, 9999) end)
+    )";
 
     /// From a loaded game, up to the end of the battle's loading. Without a script, the chapter plays as it is.
     void EnterBattle(const char* script = nullptr, bool skipInfo = true);

@@ -5,14 +5,16 @@
 namespace Pack
 {
 
-/// A folder of pictures, and their size beside the one that they are drawn at.
+/// A folder of pictures, and their size beside the one that they are drawn at. An element of the class "hd-only" or
+/// "sd-only" is drawn only in that set.
 struct sResourceSet
 {
     const char* folder;
     const char* zoom;
+    const char* other;
 };
 
-inline constexpr sResourceSet ResourceSets[] = {{"HD", "1"}, {"SD", "0.5"}};
+inline constexpr sResourceSet ResourceSets[] = {{"HD", "1", "sd"}, {"SD", "0.5", "hd"}};
 
 /// The stylesheet that applies to every picture, and so an input of each.
 Path GetPalette(const cPlan& plan);

@@ -175,6 +175,28 @@ void cBattleSetupUI::SetupBattleMapScrollView()
     GetMap().removeFromParent(/*cleanUp=*/false);
     GetMap().setScale(MAP_SCALE);
     _MapScrollView->setContainer(&GetMap());
+    if (!std::exchange(_IsMapFrameFitted, true))
+        FitMapFrame();
+}
+
+// A map smaller than its view would leave an empty band, into which it could be dragged. So the frame shrinks to the
+// map, keeping its top left corner, and what it holds keeps its bottom left one within it.
+void cBattleSetupUI::FitMapFrame()
+{
+    engine::Node* frame = _MapScrollView->parent();
+    const engine::Size room = frame->contentSize();
+    const engine::Size map = GetMap().boundingBox().size;
+    const engine::Size change{std::max(room.width - map.width, 0.0f), std::max(room.height - map.height, 0.0f)};
+    const auto shrink = [change](engine::Node& node, engine::Point kept) {
+        const engine::Point handle = node.ignoresAnchor() ? engine::Point{} : node.anchor();
+        const engine::Size size = node.contentSize();
+        node.setContentSize({size.width - change.width, size.height - change.height});
+        node.setPosition(node.position() +
+                         engine::Point{change.width * (kept.x - handle.x), change.height * (kept.y - handle.y)});
+    };
+    shrink(*frame, {0, 1});
+    for (const auto& part : frame->children())
+        shrink(*part, {0, 0});
 }
 
 void cBattleSetupUI::SetupClassRemainInfo()

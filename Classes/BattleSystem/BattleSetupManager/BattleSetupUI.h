@@ -60,6 +60,7 @@ private:
 
     cBattleMap& GetMap() const;
     void SetupBattleMapScrollView();
+    void FitMapFrame();
     void SetupClassRemainInfo();
     void RefreshClassRemainInfo(eClassType type);
 
@@ -107,6 +108,7 @@ private:
     unsigned _TapGestureID = 0;
     QVLib::cVector<BoxPtr> _Boxes;
     bool _AreCharactersSetUp = false;
+    bool _IsMapFrameFitted = false;
     std::shared_ptr<cCharacterIcon> _DragImage;
     unsigned _DraggedCharacterID = 0;
     int _SourceSlot = NO_SLOT;

@@ -12,7 +12,12 @@ constexpr char FLOW_SCRIPT[] = "Script/main.zem";
 bool cFlowControlSystem::SetUp()
 {
     _Launcher = std::make_shared<cFlowScriptLauncher>(FLOW_SCRIPT);
-    return true;
+    return GetUnreadableFile().empty();
+}
+
+const QVLib::cBasicString& cFlowControlSystem::GetUnreadableFile() const
+{
+    return _Launcher->GetUnreadableFile();
 }
 
 void cFlowControlSystem::Notify(engine::LuaFunction handler, const Continuation& next)

@@ -2,6 +2,7 @@
 
 #include "Engine/Lua/LuaEngine.h"
 #include "Library/QVLib/Singleton.h"
+#include "Library/QVLib/String.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,10 @@ class cFlowControlSystem
 public:
     using Continuation = std::function<void()>;
 
+    /// Runs the flow script; false when it, or the base script, cannot be read.
     bool SetUp();
+    /// The script that the last set-up could not read.
+    const QVLib::cBasicString& GetUnreadableFile() const;
 
     void SetOnGameLoadedHandle(engine::LuaFunction handler) { _OnGameLoaded = handler; }
     void SetOnStoryEndedHandle(engine::LuaFunction handler) { _OnStoryEnded = handler; }

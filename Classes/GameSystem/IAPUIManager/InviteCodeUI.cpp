@@ -99,8 +99,17 @@ bool cInviteCodeUI::vetoesAttach(engine::TextField& field)
 
 bool cInviteCodeUI::vetoesInsert(engine::TextField& field, std::string_view text)
 {
-    if (text != "\n")
+    if (text == "\n")
+    {
+        Comfirm();
+        return false;
+    }
+    // A code is shown with a space in its middle, which is no part of it, so a code typed or pasted as shown fits.
+    std::string code(text);
+    std::erase(code, ' ');
+    if (code.size() == text.size())
         return field.input().size() + text.size() > MAX_CODE_BYTES;
-    Comfirm();
-    return false;
+    if (!code.empty())
+        field.insertText(code);
+    return true;
 }

@@ -23,8 +23,13 @@
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Generated/Settings.h"
+#include "Library/Extension/DamagedFile.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 using QVLib::cSingleton;
+using QVLib::QVData::DatabaseFile;
 
 namespace
 {
@@ -48,9 +53,27 @@ void StopStartUp(const QVLib::cBasicString& reason)
     engine::showMessageBox("Error", reason);
 }
 
-QVLib::cBasicString DatabaseFile(const QVLib::cBasicString& folder, const char* name)
+void StopStartUpWithout(const QVLib::cBasicString& damagedFile)
 {
-    return (folder.ends_with('/') ? folder : folder + '/') + name + ".dat";
+    cSingleton<cGameSystem>::Instance()->CancelLoading();
+    ShowDamagedFile("The game cannot start", damagedFile);
+}
+
+bool IsWritable(const QVLib::cBasicString& path)
+{
+    return access(path.c_str(), W_OK) == 0;
+}
+
+/// Why the save could not be attached; the folder and the file are named apart, since a player can mend them.
+void RefuseSave(const QVLib::cBasicString& folder)
+{
+    const QVLib::cBasicString save = DatabaseFile(folder, SAVE_DATABASE);
+    if (!IsWritable(folder))
+        return StopStartUp("The folder of the saved game cannot be written to:\n" + folder);
+    if (std::filesystem::exists(save.c_str()) && !IsWritable(save))
+        StopStartUp("The saved game cannot be written to. It has been left as it was:\n" + save);
+    else
+        StopStartUp("The saved game is damaged or belongs to another build. It has been left as it was:\n" + save);
 }
 
 std::shared_ptr<cCharacter> AddMainCharacter()
@@ -115,7 +138,10 @@ void cLoadingState::SetUpAnalyzer()
 
 void cLoadingState::SetUpLanguage()
 {
-    PushStep([] { cLanguageManager::Instance()->SetUp(); });
+    PushStep([] {
+        if (!cLanguageManager::Instance()->SetUp())
+            StopStartUpWithout(cLanguageManager::Instance()->GetUnreadableFile());
+    });
 }
 
 void cLoadingState::SetUpDataModel()
@@ -126,15 +152,15 @@ void cLoadingState::SetUpDataModel()
             StopStartUp("The folder for the saved game cannot be prepared.");
     });
     PushStep([this] {
-        if (!cData::Instance()->SetUp(_DocumentPath, GAME_DATABASE, Settings::DatabasePassPhrase))
-            StopStartUp("The game data cannot be opened:\n" + DatabaseFile(_DocumentPath, GAME_DATABASE));
+        // Never made when missing: the save would then be upgraded under empty game data.
+        if (!cData::Instance()->SetUp(_DocumentPath, GAME_DATABASE, Settings::DatabasePassPhrase,
+                                      QVLib::QVData::eMissingDatabase::Refuse))
+            StopStartUpWithout(DatabaseFile(_DocumentPath, GAME_DATABASE));
     });
     PushStep([this] {
         if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") ||
             !cSingleton<cGameInfoManager>::Instance()->GetGameInfo())
-            StopStartUp("The saved game is damaged, belongs to another build or cannot be written. "
-                        "It has been left as it was:\n" +
-                        DatabaseFile(_DocumentPath, SAVE_DATABASE));
+            RefuseSave(_DocumentPath);
     });
 }
 
@@ -162,7 +188,11 @@ void cLoadingState::CreateInitialCharacter()
 
 void cLoadingState::SetUpFlowControlSystem()
 {
-    PushStep([] { cSingleton<cFlowControlSystem>::Instance()->SetUp(); });
+    PushStep([] {
+        const auto flow = cSingleton<cFlowControlSystem>::Instance();
+        if (!flow->SetUp())
+            StopStartUpWithout(flow->GetUnreadableFile());
+    });
 }
 
 void cLoadingState::HandlerReferral()

@@ -13,7 +13,9 @@
 #include "Engine/Scene/MessageBox.h"
 #include "Library/QVLib/Random.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 using QVLib::cBasicString;
@@ -34,6 +36,18 @@ constexpr sPack PACKS[] = {
 };
 
 constexpr std::size_t HASHED_ID_LENGTH = 24;
+
+cPurchaseLogManager& Ledgers()
+{
+    return *cSingleton<cPurchaseLogManager>::Instance();
+}
+
+/// Answers a retry on the next tick, as every callback of the store.
+void Answer(const IStore::RetryCallback& callback, bool carriedOut, bool paid, int amount)
+{
+    if (callback)
+        cTimer::Once([=] { callback(carriedOut, paid, amount); });
+}
 
 /// Calls whatever `stored` holds on the next tick, so that the game never runs inside a call from Java.
 template <class Callback, class... Arguments>
@@ -105,11 +119,22 @@ bool cGPStoreManager::Purchase(const cBasicString& productID)
     return true;
 }
 
-void cGPStoreManager::Retry(const cBasicString&, const cBasicString&, RetryCallback callback)
+void cGPStoreManager::Retry(const cBasicString& transactionID, const cBasicString& productID, RetryCallback callback)
 {
-    // This store cannot ask about an old transaction.
-    if (callback)
-        cTimer::Once([callback] { callback(false, false, 0); });
+    const auto logs = Ledgers().FindRetryPurchaseLog();
+    const auto log = std::ranges::find(logs, transactionID, &cPurchaseLog::GetTransactionID);
+    if (log != logs.end() && (*log)->GetState() == ePurchaseState::Credited)
+    {
+        // The money is in already; only the store has not heard of it.
+        Ledgers().LogNotified(transactionID);
+        return Answer(callback, true, true, static_cast<int>((*log)->GetValue()));
+    }
+    if (log != logs.end() && !_Retries.contains(transactionID) && RetryJNI(transactionID, productID))
+    {
+        _Retries.insert(transactionID, std::move(callback));
+        return;
+    }
+    Answer(callback, false, false, 0);
 }
 
 cBasicString cGPStoreManager::HashTransactionID(const cBasicString& transactionID) const
@@ -129,8 +154,17 @@ void cGPStoreManager::TransactionCompleted(bool succeeded, const cBasicString& p
                                            const cBasicString& transactionID, bool isInvitePurchase, int bonus)
 {
     const bool paid = succeeded && Pay(transactionID, productID, isInvitePurchase, bonus);
-    Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting());
-    cSingleton<cPurchaseLogManager>::Instance()->LogNotified(transactionID);
+    if (auto retry = TakeRetry(transactionID))
+        Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + bonus : 0);
+    else
+        Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting());
+    Ledgers().LogNotified(transactionID);
+}
+
+void cGPStoreManager::RetryUnanswered(const cBasicString& transactionID)
+{
+    if (auto retry = TakeRetry(transactionID))
+        Answer(*retry, false, false, 0);
 }
 
 void cGPStoreManager::TransactionCancelled()
@@ -185,4 +219,14 @@ void cGPStoreManager::PurchaseAt(int serverTime, const cBasicString& productID)
 void cGPStoreManager::FailPurchase()
 {
     TransactionFailed(cLanguageManager::Instance()->GetText(IAP_BUY_FAIL));
+}
+
+std::optional<IStore::RetryCallback> cGPStoreManager::TakeRetry(const cBasicString& transactionID)
+{
+    auto* pending = _Retries.find(transactionID);
+    if (!pending)
+        return std::nullopt;
+    RetryCallback callback = std::move(*pending);
+    _Retries.erase(transactionID);
+    return callback;
 }

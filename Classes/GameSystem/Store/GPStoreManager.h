@@ -2,6 +2,8 @@
 
 #include "Classes/GameSystem/Store/StoreManager.h"
 
+#include <optional>
+
 /// The store whose billing is done by the Java side.
 class cGPStoreManager : public cStoreManager, public IInAppPurchaseDelegate
 {
@@ -27,6 +29,7 @@ public:
                               const QVLib::cBasicString& transactionID, bool isInvitePurchase, int bonus) override;
     void TransactionCancelled() override;
     void TransactionFailed(const QVLib::cBasicString& message) override;
+    void RetryUnanswered(const QVLib::cBasicString& transactionID) override;
     void ProductUpdated(const QVLib::cBasicString& details) override;
     void AllProductUpdated(bool succeeded) override;
 
@@ -34,6 +37,7 @@ private:
     void SetUpProductList();
     void PurchaseAt(int serverTime, const QVLib::cBasicString& productID);
     void FailPurchase();
+    std::optional<RetryCallback> TakeRetry(const QVLib::cBasicString& transactionID);
 
     QVLib::cHashMap<QVLib::cBasicString, std::shared_ptr<cGPStoreProduct>> _Products;
     VerifyingCallback _OnVerifying;
@@ -41,4 +45,6 @@ private:
     CancelledCallback _OnCancelled;
     FailedCallback _OnFailed;
     UpdatedCallback _OnProductsUpdated;
+    /// The retries that wait for the Java side, by transaction.
+    QVLib::cHashMap<QVLib::cBasicString, RetryCallback> _Retries;
 };

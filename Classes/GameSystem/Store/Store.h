@@ -40,6 +40,8 @@ public:
     virtual bool CanMakePayments() const = 0;
     virtual void UpdateProduct(UpdatedCallback callback) = 0;
     virtual bool Purchase(const QVLib::cBasicString& productID) = 0;
+    /// Finishes a purchase that the ledger holds unfinished, crediting it if it never was. `carriedOut` is false when
+    /// that cannot be done now, and the purchase waits for the next retry.
     virtual void Retry(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID,
                        RetryCallback callback) = 0;
 };
@@ -56,6 +58,8 @@ public:
                                       const QVLib::cBasicString& transactionID, bool isInvitePurchase, int bonus) = 0;
     virtual void TransactionCancelled() = 0;
     virtual void TransactionFailed(const QVLib::cBasicString& message) = 0;
+    /// The platform could not find out about a purchase given to `IStore::Retry`.
+    virtual void RetryUnanswered(const QVLib::cBasicString& transactionID) = 0;
     virtual void ProductUpdated(const QVLib::cBasicString& details) = 0;
     virtual void AllProductUpdated(bool succeeded) = 0;
 };

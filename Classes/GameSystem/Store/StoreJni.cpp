@@ -55,6 +55,12 @@ bool PurchaseJNI(const QVLib::cBasicString& productID)
     return engine::jni::callStatic<bool>(GetStoreClassName(), "purchase", std::string(productID));
 }
 
+bool RetryJNI(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID)
+{
+    return engine::jni::callStatic<bool>(GetStoreClassName(), "retry", std::string(transactionID),
+                                         std::string(productID));
+}
+
 extern "C" JNIEXPORT void JNICALL Java_com_orbel_tarvo_StoreHelper_transactionVerifing(JNIEnv* env, jclass,
                                                                                        jstring productID,
                                                                                        jstring transactionID)
@@ -74,6 +80,12 @@ extern "C" JNIEXPORT void JNICALL Java_com_orbel_tarvo_StoreHelper_transactionFa
                                                                                      jstring message)
 {
     GetIAPDelegate()->TransactionFailed(toString(env, message));
+}
+
+extern "C" JNIEXPORT void JNICALL Java_com_orbel_tarvo_StoreHelper_retryUnanswered(JNIEnv* env, jclass,
+                                                                                   jstring transactionID)
+{
+    GetIAPDelegate()->RetryUnanswered(toString(env, transactionID));
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_orbel_tarvo_StoreHelper_productUpdated(JNIEnv* env, jclass, jstring details)

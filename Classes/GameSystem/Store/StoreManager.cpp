@@ -1,5 +1,6 @@
 #include "Classes/GameSystem/Store/StoreManager.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
@@ -26,10 +27,11 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
         GetAnalyzer()->LogEvent(ANALYSIS_IAP_INVITE_PURCHASED, {{"invite", isInvitePurchase ? "YES" : "NO"}});
 
     gameInfo->ModifyMoney(product->GetAmount() + bonus);
-    cSingleton<cPurchaseLogManager>::Instance()->LogValue(transactionID,
-                                                          product->GetAmount() + (claimsReferral ? bonus : 0));
+    const auto entry = cSingleton<cPurchaseLogManager>::Instance()->LogValue(
+        transactionID, product->GetAmount() + (claimsReferral ? bonus : 0));
     gameInfo->IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
-    cSingleton<cGameInfoManager>::Instance()->Save();
+    // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
+    cData::Instance()->SaveTogether({gameInfo->GetRow(), entry});
 
     GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
     GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});

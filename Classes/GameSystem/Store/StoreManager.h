@@ -9,7 +9,8 @@ public:
     /// Whether the last payment found an invite code waiting to be claimed.
     bool GetIsInviting() const { return _IsInviting; }
 
-    /// Credits and saves the pack with its bonus. An unknown product changes nothing.
+    /// Credits the pack with its bonus, and saves it in one transaction with the ledger entry that says so. An unknown
+    /// product changes nothing.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 

@@ -5,7 +5,6 @@
 #include "Classes/Command/DialogBoxCommand.h"
 #include "Classes/Command/Prompts.h"
 #include "Classes/Command/ServerCommands.h"
-#include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/Data/LoginRewardDataManager.h"
@@ -63,7 +62,7 @@ void PayOut(std::int64_t amount, void (cGameInfo::*resetPending)(), const QVLib:
         return;
     PlayerInfo().ModifyMoney(amount);
     std::invoke(resetPending, PlayerInfo());
-    cSingleton<cGameInfoManager>::Instance()->Save();
+    SaveGame();
     PushAlert(message);
 }
 

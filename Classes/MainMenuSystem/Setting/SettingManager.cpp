@@ -1,6 +1,5 @@
 #include "Classes/MainMenuSystem/Setting/SettingManager.h"
 
-#include "Classes/Data/GameInfoManager.h"
 #include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
@@ -75,7 +74,8 @@ void cSettingManager::UpdateVolume()
         _SettingUI->UpdateVolume(ToPercent(audio.musicVolume()), ToPercent(audio.effectsVolume()));
     PlayerInfo().SetBGMVolume(audio.musicVolume());
     PlayerInfo().SetSFXVolume(audio.effectsVolume());
-    QVLib::cSingleton<cGameInfoManager>::Instance()->Save();
+    // The whole save, so that no other change goes to disk without the rest of its action.
+    SaveGame();
 }
 
 QVLib::cBasicString cSettingManager::GetVersionNumberString()

@@ -65,17 +65,13 @@ std::shared_ptr<cCharacter> cSkillEditorManager::GetCharacter() const
 
 void cSkillEditorManager::EquipActiveSkill(unsigned skillID) const
 {
-    const auto character = GetCharacter();
-    const auto skill = Skills().FindActiveSkill(skillID);
-    if (character && skill && (skill->GetLevel() <= 0 || character->EquipActiveSkill(skillID)))
+    if (TryToEquipActiveSkill(skillID))
         SaveGame();
 }
 
 void cSkillEditorManager::EquipPassiveSkill(unsigned skillID) const
 {
-    const auto character = GetCharacter();
-    const auto skill = Skills().FindPassiveSkill(skillID);
-    if (character && skill && (skill->GetLevel() <= 0 || character->EquipPassiveSkill(skillID)))
+    if (TryToEquipPassiveSkill(skillID))
         SaveGame();
 }
 
@@ -84,8 +80,12 @@ void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
     if (const auto skill = Skills().FindActiveSkill(skillID))
     {
         const auto data = skill->GetActiveSkillData();
-        Upgrade(*skill, *data, data->GetActiveSkillDataID(),
-                {ANALYSIS_LEARN_ACTIVE_SKILL, ANALYSIS_UPGRADE_ACTIVE_SKILL, "active_skill_data_id"});
+        const bool hasRisen =
+            Upgrade(*skill, *data, data->GetActiveSkillDataID(),
+                    {ANALYSIS_LEARN_ACTIVE_SKILL, ANALYSIS_UPGRADE_ACTIVE_SKILL, "active_skill_data_id"});
+        // What the player paid for, and the skill that it equips, reach the save together.
+        if (TryToEquipActiveSkill(skillID) || hasRisen)
+            SaveGame();
     }
 }
 
@@ -94,9 +94,26 @@ void cSkillEditorManager::UpgradePassiveSkill(unsigned skillID) const
     if (const auto skill = Skills().FindPassiveSkill(skillID))
     {
         const auto data = skill->GetPassiveSkillData();
-        Upgrade(*skill, *data, data->GetPassiveSkillDataID(),
-                {ANALYSIS_LEARN_PASSIVE_SKILL, ANALYSIS_UPGRADE_PASSIVE_SKILL, "passive_skill_data_id"});
+        const bool hasRisen =
+            Upgrade(*skill, *data, data->GetPassiveSkillDataID(),
+                    {ANALYSIS_LEARN_PASSIVE_SKILL, ANALYSIS_UPGRADE_PASSIVE_SKILL, "passive_skill_data_id"});
+        if (TryToEquipPassiveSkill(skillID) || hasRisen)
+            SaveGame();
     }
+}
+
+bool cSkillEditorManager::TryToEquipActiveSkill(unsigned skillID) const
+{
+    const auto character = GetCharacter();
+    const auto skill = Skills().FindActiveSkill(skillID);
+    return character && skill && (skill->GetLevel() <= 0 || character->EquipActiveSkill(skillID));
+}
+
+bool cSkillEditorManager::TryToEquipPassiveSkill(unsigned skillID) const
+{
+    const auto character = GetCharacter();
+    const auto skill = Skills().FindPassiveSkill(skillID);
+    return character && skill && (skill->GetLevel() <= 0 || character->EquipPassiveSkill(skillID));
 }
 
 void cSkillEditorManager::RefreshAllSkill() const
@@ -105,26 +122,26 @@ void cSkillEditorManager::RefreshAllSkill() const
         character->RefreshSkill();
 }
 
-void cSkillEditorManager::Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID,
+bool cSkillEditorManager::Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID,
                                   const sSkillReport& report) const
 {
     const auto character = GetCharacter();
     const int levelCap = PlayerInfo().GetTeamLevel();
     if (!character || !character->GetClassData() || !skill.IsUpgradable(levelCap))
-        return;
+        return false;
 
     const bool isLearning = skill.GetLevel() == 0;
     const bool isPaid = isLearning
                             ? RequireMoney(data.GetLearnPrice()) && PlayerInfo().ModifyMoney(-data.GetLearnPrice())
                             : PlayerInfo().ModifyCoin(-data.GetLevelPrice());
     if (!isPaid)
-        return;
+        return false;
     skill.LevelUp(levelCap);
-    SaveGame();
 
     IAnalyzer::Parameters parameters = {{"class_data_id", NumberText(character->GetClassData()->GetClassID())},
                                         {report.DataIDKey, NumberText(dataID)}};
     if (!isLearning)
         parameters["reached_level"] = NumberText(skill.GetLevel());
     GetAnalyzer()->LogEvent(isLearning ? report.LearnEvent : report.UpgradeEvent, parameters);
+    return true;
 }

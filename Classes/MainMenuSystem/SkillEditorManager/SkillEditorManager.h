@@ -36,7 +36,7 @@ public:
 
     void EquipActiveSkill(unsigned skillID) const;
     void EquipPassiveSkill(unsigned skillID) const;
-    // Each learns a skill of level 0 and raises any other. Nothing is taken for one that cannot rise.
+    // Each learns a skill of level 0 or raises any other, and equips it. Nothing is taken for one that cannot rise.
     void UpgradeActiveSkill(unsigned skillID) const;
     void UpgradePassiveSkill(unsigned skillID) const;
     void RefreshAllSkill() const;
@@ -50,7 +50,11 @@ private:
         const char* DataIDKey;
     };
 
-    void Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID, const sSkillReport& report) const;
+    /// Pays for the next level and takes it, and says whether it did. Nothing is saved here.
+    bool Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID, const sSkillReport& report) const;
+    /// Each equips a learnt skill and says whether to save; one not learnt stays as it is but is saved all the same.
+    bool TryToEquipActiveSkill(unsigned skillID) const;
+    bool TryToEquipPassiveSkill(unsigned skillID) const;
 
     cMainMenuSystem* _Owner;
     std::shared_ptr<cSkillEditorUI> _EditorUI;

@@ -274,7 +274,6 @@ void cSkillEditorUI::OnUpgradeButtonClicked()
         _Manager->UpgradeActiveSkill(_Selected->Active->GetActiveSkillID());
     else
         _Manager->UpgradePassiveSkill(_Selected->Passive->GetPassiveSkillID());
-    Equip(*_Selected);
     Refresh();
     if (skill.GetLevel() > levelBefore)
         ShowLevelUp(skill.GetLevel());

@@ -15,6 +15,7 @@
 #include "Classes/MainMenuSystem/Tavern/TavernScript.h"
 #include "Classes/MainMenuSystem/Tavern/TavernUI.h"
 #include "Classes/Misc/Layout/NumberText.h"
+#include "Library/Extension/DamagedFile.h"
 #include "Library/QVLib/Random.h"
 
 #include <optional>
@@ -129,6 +130,9 @@ QVLib::cVector<int> cTavernManager::RandomIndexArray(unsigned count) const
 
 void cTavernManager::Open()
 {
+    // Without its script the tavern would hire at ranks that nobody chose.
+    if (const QVLib::cBasicString& script = _Launcher->GetUnreadableFile(); !script.empty())
+        return ShowDamagedFile("The tavern cannot open", script);
     if (!_ResultUI)
         _ResultUI = cTavernAnimUI::Create(this);
     if (_ResultUI && !_UI)

@@ -2,7 +2,6 @@
 
 #include "Classes/Command/Prompts.h"
 #include "Classes/Data/Character.h"
-#include "Classes/Data/Data.h"
 #include "Classes/Data/EnumIcons.h"
 #include "Classes/Data/EquationCenter.h"
 #include "Classes/Data/LanguageManager.h"
@@ -172,7 +171,7 @@ void cWeaponEditorUI::onEnter()
 void cWeaponEditorUI::onExit()
 {
     WeaponManager().ClearNewWeapon();
-    cData::Instance()->Save();
+    SaveGame();
     Layer::onExit();
 }
 

@@ -4,6 +4,8 @@
 #include "Library/QVLib/Data/TableHandlers.h"
 #include "Library/QVLib/Format.h"
 
+#include <filesystem>
+
 namespace QVLib::QVData
 {
 namespace
@@ -34,6 +36,20 @@ bool IsWritable(const Connection& connection, const cBasicString& schema)
     const bool wrote = Execute(connection, MakeFormatString("BEGIN; PRAGMA `%s`.user_version = 1", schema));
     Execute(connection, "ROLLBACK");
     return wrote;
+}
+
+/// Databases attached later take the open mode of the first, so that is never opened without leave to create.
+bool MayOpen(const cBasicString& file, eMissingDatabase missing)
+{
+    return missing == eMissingDatabase::Create || std::filesystem::exists(file.c_str());
+}
+
+/// A file that lacks a table of its header is not the database that was made for it: an emptied file, say.
+bool HoldsEveryTable(const Connection& connection, const cBasicString& schema, const cDataModelHeader& header)
+{
+    cModelTableHandler tables(connection, schema);
+    return std::ranges::all_of(header.GetModels(),
+                               [&](const auto& model) { return tables.CheckTableExist(model->tableName); });
 }
 
 /// Removes the rows that were inserted but never saved.
@@ -71,24 +87,31 @@ bool UpgradeTables(const Connection& connection, const cBasicString& schema, con
 
 }
 
+cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name)
+{
+    const bool needsSlash = !directory.empty() && !directory.ends_with('/') && !directory.ends_with('\\');
+    return directory + (needsSlash ? "/" : "") + name + DatabaseExtension;
+}
+
 cDataModel::~cDataModel()
 {
     Shutdown();
 }
 
-bool cDataModel::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase)
+bool cDataModel::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase,
+                       eMissingDatabase missing)
 {
-    return InternalSetUp(directory, name, {}, passPhrase);
+    return InternalSetUp(directory, name, {}, passPhrase, missing);
 }
 
 bool cDataModel::SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& headerText,
-                       const cBasicString& passPhrase)
+                       const cBasicString& passPhrase, eMissingDatabase missing)
 {
-    return !headerText.empty() && InternalSetUp(directory, name, headerText, passPhrase);
+    return !headerText.empty() && InternalSetUp(directory, name, headerText, passPhrase, missing);
 }
 
 bool cDataModel::InternalSetUp(cBasicString directory, const cBasicString& name, const cBasicString& headerText,
-                               const cBasicString& passPhrase)
+                               const cBasicString& passPhrase, eMissingDatabase missing)
 {
     if (IsSetUp() || directory.empty() || name.empty())
     {
@@ -105,8 +128,14 @@ bool cDataModel::InternalSetUp(cBasicString directory, const cBasicString& name,
         return false;
     }
 
-    const Connection connection = OpenDatabase(directory + name + DatabaseExtension);
-    const bool isReadable = passPhrase.empty() || sqlite3_key(connection, passPhrase);
+    const cBasicString file = DatabaseFile(directory, name);
+    if (!MayOpen(file, missing))
+    {
+        return false;
+    }
+    const Connection connection = OpenDatabase(file);
+    const bool isReadable = (passPhrase.empty() || sqlite3_key(connection, passPhrase)) &&
+                            (missing == eMissingDatabase::Create || HoldsEveryTable(connection, MainSchema, header));
     if (!isReadable || !UpgradeDatabase(connection, MainSchema, header))
     {
         return false;
@@ -128,19 +157,20 @@ void cDataModel::Shutdown()
 
 bool cDataModel::AttachDataModel(const cBasicString& name, const cBasicString& schema)
 {
-    return InternalAttachDataModel(name, {}, schema.empty() ? name : schema);
+    return InternalAttachDataModel(name, {}, schema.empty() ? name : schema, eMissingDatabase::Create);
 }
 
 bool cDataModel::AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText,
-                                           const cBasicString& schema)
+                                           const cBasicString& schema, eMissingDatabase missing)
 {
-    return InternalAttachDataModel(name, headerText, schema.empty() ? name : schema);
+    return InternalAttachDataModel(name, headerText, schema.empty() ? name : schema, missing);
 }
 
 bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText,
-                                         const cBasicString& schema)
+                                         const cBasicString& schema, eMissingDatabase missing)
 {
-    if (!IsSetUp() || name.empty())
+    const cBasicString file = DatabaseFile(_Directory, name);
+    if (!IsSetUp() || name.empty() || !MayOpen(file, missing))
     {
         return false;
     }
@@ -154,7 +184,8 @@ bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicS
     // database, which changes with every content update.
     cStatement attach;
     return attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") &&
-           attach.BindText(_Directory + name + DatabaseExtension).BindText(schema).BindText(_PassPhrase).Run() &&
+           attach.BindText(file).BindText(schema).BindText(_PassPhrase).Run() &&
+           (missing == eMissingDatabase::Create || HoldsEveryTable(_Connection, schema, header)) &&
            UpgradeDatabase(_Connection, schema, header) && IsWritable(_Connection, schema);
 }
 
@@ -224,13 +255,35 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
 
 bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
 {
+    if (record)
+    {
+        return SaveTogether({record});
+    }
+    return SaveChanges([](const cDataObject&) { return true; }, /*isWhole=*/false);
+}
+
+bool cDataModel::SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+{
+    const auto isIncluded = [&records](const cDataObject& record) {
+        return std::ranges::any_of(records, [&record](const auto& wanted) { return wanted.get() == &record; });
+    };
+    return SaveChanges(isIncluded, /*isWhole=*/true);
+}
+
+bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole)
+{
     if (!Execute(_Connection, "BEGIN"))
     {
         return false;
     }
 
-    cVector<sChange> changes = CollectChanges(record.get());
+    cVector<sChange> changes = CollectChanges(isIncluded);
     const std::size_t failedCount = changes.remove_if([this](const sChange& change) { return !WriteChange(change); });
+    if (isWhole && failedCount > 0)
+    {
+        Execute(_Connection, "ROLLBACK");
+        return false;
+    }
     if (!Commit(_Connection))
     {
         return false;
@@ -242,7 +295,7 @@ bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
     return failedCount == 0;
 }
 
-cVector<cDataModel::sChange> cDataModel::CollectChanges(const cDataObject* onlyRecord)
+cVector<cDataModel::sChange> cDataModel::CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded)
 {
     cVector<sChange> changes;
     for (auto& [tableName, cache] : _Caches)
@@ -254,7 +307,7 @@ cVector<cDataModel::sChange> cDataModel::CollectChanges(const cDataObject* onlyR
         for (const auto& [uid, record] : cache.records)
         {
             const bool hasChanged = record->IsDirty() || !record->IsAlive();
-            if (hasChanged && (!onlyRecord || onlyRecord == record.get()))
+            if (hasChanged && isIncluded(*record))
             {
                 changes.push_back({&cache, record});
             }

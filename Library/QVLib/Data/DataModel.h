@@ -2,12 +2,23 @@
 
 #include "Library/QVLib/Data/Mapper.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace QVLib::QVData
 {
 
 class cDataModelHeader;
+
+/// Whether a database file that is missing is made, as a save is, or refused, as what the game ships must be.
+enum class eMissingDatabase
+{
+    Create,
+    Refuse
+};
+
+/// The file of the database NAME in a directory, which may end in a slash.
+cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name);
 
 /// An open database with those attached to it, and the one live record of each row that has been fetched.
 class cDataModel
@@ -19,16 +30,18 @@ public:
     virtual ~cDataModel();
 
     /// Opens NAME.dat as the schema `main` and brings its tables up to date with the header, by default NAME.info.
-    bool SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase);
+    /// A database that must be there already is refused when it lacks a table of its header, as an emptied file does.
+    bool SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& passPhrase,
+               eMissingDatabase missing = eMissingDatabase::Create);
     bool SetUp(const cBasicString& directory, const cBasicString& name, const cBasicString& headerText,
-               const cBasicString& passPhrase);
+               const cBasicString& passPhrase, eMissingDatabase missing = eMissingDatabase::Create);
     bool IsSetUp() const { return _Connection != nullptr; }
     void Shutdown();
 
     /// Does the same for a further database of that directory. An empty schema stands for the name.
     bool AttachDataModel(const cBasicString& name, const cBasicString& schema);
-    bool AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText,
-                                   const cBasicString& schema);
+    bool AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema,
+                                   eMissingDatabase missing = eMissingDatabase::Create);
     bool DetachDataModel(const cBasicString& schema);
 
     /// The records of every saved row.
@@ -57,8 +70,12 @@ public:
         return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
     }
 
-    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save.
+    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save, and the
+    /// records that do not fail are written all the same.
     bool Save(const std::shared_ptr<const cDataObject>& record = nullptr);
+    /// Writes the changes of these records, and of no others, in one transaction: all of them or, if one fails, none,
+    /// which are then left for the next save. Empty pointers are passed over.
+    bool SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records);
 
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
@@ -89,13 +106,16 @@ private:
     }
 
     bool InternalSetUp(cBasicString directory, const cBasicString& name, const cBasicString& headerText,
-                       const cBasicString& passPhrase);
-    bool InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema);
+                       const cBasicString& passPhrase, eMissingDatabase missing);
+    bool InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema,
+                                 eMissingDatabase missing);
 
     cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
 
-    cVector<sChange> CollectChanges(const cDataObject* onlyRecord);
+    /// A whole save writes nothing when one record fails.
+    bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded, bool isWhole);
+    cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);
 

@@ -47,7 +47,9 @@ TEST_F(Texts, PutEachValueInItsPlace)
     EXPECT_EQ(language.GetWeaponName(5), "WEAPON_NAME_5");
     EXPECT_EQ(language.GetActiveSkillOutOfRange(skill), "Out of range (2-4)");
     EXPECT_THAT(language.GetActiveSkillLevelPrice(skill), HasSubstr("level 1 "));
-    EXPECT_THAT(language.GetCureMessage(recruit), HasSubstr("Aldo Ashby"));
+    EXPECT_THAT(language.GetCureMessage(recruit), HasSubstr("Arden Ashby"));
+    EXPECT_EQ(language.GetLevelTitle(The<cLevelManager>().FindLevel(0)), "Prologue");
+    EXPECT_EQ(language.GetLevelTitle(The<cLevelManager>().FindLevel(1)), "Chapter 1");
     EXPECT_THAT(language.GetReviveString(5, 1200), HasSubstr("for 5 gems?\nYou have 1,200"));
     EXPECT_THAT(language.GetSystemMoneyString(5'000'000'000), HasSubstr("5,000,000,000"));
     EXPECT_THAT(language.GetLoginRewardWeaponDesc(7, eWeaponType::Rare, 2), HasSubstr("2 Rare weapons of level 7"));
@@ -64,7 +66,7 @@ TEST_F(Texts, EveryShippedFormatFitsItsValues)
                              language.GetLoginRewardCoinDesc(1), language.GetLoginRewardCharacterDesc(eRank::A, 1),
                              language.GetPassiveSkillLearnPrice(hero->GetPassiveSkill().front()),
                              language.GetLevelTitle(The<cLevelManager>().FindLevel(1)),
-                             language.FormatText(MONEY_HEAL_DESC, 5), language.GetLoadingTips()})
+                             QVLib::MakeFormatString(language.GetText(MONEY_HEAL_DESC), 5), language.GetLoadingTips()})
     {
         EXPECT_THAT(text.c_str(), testing::MatchesRegex("[^%_]+"));
     }

@@ -131,12 +131,14 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
     EXPECT_EQ(LoadBattleAndDescribe(), before);
 }
 
-TEST_F(Save, FlowMarksAndLedgersAreWrittenAtOnceButOtherChangesWait)
+TEST_F(Save, FlowMarksAndStoreStepsAreWrittenAtOnceButEntriesOfMoneyWaitWithTheMoney)
 {
     The<cData>().Save();
     EXPECT_EQ(The<cFlowManager>().FindFlow("intro"), nullptr);
     The<cFlowManager>().MarkTag("intro");
     The<cFlowManager>().MarkTag("intro");
+    The<cPurchaseLogManager>().LogVerified("order", 0, false, 0);
+    The<cPurchaseLogManager>().LogValue("credited", 30);
     The<cPurchaseLogManager>().LogSystemGift(0);
     The<cPurchaseLogManager>().LogInviteReward(12);
     GameInfo()->ModifyCoin(70);
@@ -144,8 +146,11 @@ TEST_F(Save, FlowMarksAndLedgersAreWrittenAtOnceButOtherChangesWait)
     Restart();
 
     EXPECT_EQ(The<cFlowManager>().FindFlow("intro")->GetCount(), 2);
-    EXPECT_EQ(The<cPurchaseLogManager>().FindAllSystemGiftLog().size(), 1u);
-    EXPECT_EQ(The<cPurchaseLogManager>().FindAllInviteRewardLog().front()->GetValue(), 12);
+    const auto purchases = The<cPurchaseLogManager>().FindAllPurchaseLog();
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases.front()->GetState(), ePurchaseState::Verified);
+    EXPECT_TRUE(The<cPurchaseLogManager>().FindAllSystemGiftLog().empty());
+    EXPECT_TRUE(The<cPurchaseLogManager>().FindAllInviteRewardLog().empty());
     EXPECT_EQ(GameInfo()->GetCoin(), 0);
 }
 
@@ -153,7 +158,7 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
 {
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cPurchaseLogManager>().LogVerified("order", 0, true, 3);
-    The<cPurchaseLogManager>().LogValue("order", 30);
+    The<cData>().Save(The<cPurchaseLogManager>().LogValue("order", 30));
     The<cPurchaseLogManager>().LogNotified("never started");
     Restart();
 
@@ -168,6 +173,18 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
     The<cPurchaseLogManager>().LogNotified("order");
     EXPECT_TRUE(The<cPurchaseLogManager>().FindRetryPurchaseLog().empty());
     EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 2u);
+}
+
+TEST_F(Save, AStoreIsToldOfAPurchaseOnlyWithTheMoneyThatItCredited)
+{
+    The<cPurchaseLogManager>().LogVerified("order", 0, false, 0);
+    The<cPurchaseLogManager>().LogValue("order", 30);
+    GameInfo()->ModifyMoney(30);
+    The<cPurchaseLogManager>().LogNotified("order");
+    Restart();
+
+    EXPECT_TRUE(The<cPurchaseLogManager>().FindRetryPurchaseLog().empty());
+    EXPECT_EQ(GameInfo()->GetMoney(), 30);
 }
 
 TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)

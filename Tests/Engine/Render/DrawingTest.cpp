@@ -158,11 +158,11 @@ TEST_F(Drawing, ADigitLabelDrawsEachDigitInItsCellAndLeavesOthersBlank)
     }
 }
 
-TEST_F(Drawing, AMessageBoxFillsItsRoundedPlatesAndLeavesTheirCornersDimmed)
+TEST_F(Drawing, AnErrorBoxFillsItsRoundedPlatesAndLeavesTheirCornersDimmed)
 {
     constexpr Color Gold{0xe3, 0xb0, 0x4b};
     constexpr Color Slate{0x33, 0x30, 0x4d};
-    showMessageBox("Title", "Text");
+    showMessageBox("Assert error", "Text");
     const playtest::Picture picture = Game().takePicture();
     const auto at = [&](int x, int y) { return picture.at(x, picture.size().height - 1 - y); };
 
@@ -200,4 +200,31 @@ TEST_F(Drawing, AMessageBoxFillsItsRoundedPlatesAndLeavesTheirCornersDimmed)
         EXPECT_EQ(at(x + 12 * inwards, y + 12 * up), Slate) << x << ", " << y;
     }
     Game().takeProblems();
+}
+
+TEST_F(Drawing, ANoticeIsParchmentInAnInkedGoldRimAndAnErrorIsNot)
+{
+    constexpr Color Ink{0x23, 0x1c, 0x2b};
+    constexpr Color Gold{0xe3, 0xb0, 0x4b};
+    constexpr Color Parchment{0xf3, 0xe7, 0xcd};
+    constexpr Color Slate{0x33, 0x30, 0x4d};
+    for (const auto& [title, face, isRimmedInInk] :
+         {std::tuple{"", Parchment, true}, std::tuple{"Help desk", Parchment, true}, std::tuple{"Error", Slate, false}})
+    {
+        showMessageBox(title, "Text");
+        const playtest::Picture picture = Game().takePicture();
+        const int middle = picture.size().height / 2;
+        // Walk in from the left along the middle row, short of the text, and name each colour that is met.
+        std::vector<Color> met;
+        for (int x = 0; x < picture.size().width / 3; ++x)
+        {
+            const Color colour = picture.at(x, middle);
+            if ((colour == Ink || colour == Gold || colour == face) && (met.empty() || met.back() != colour))
+                met.push_back(colour);
+        }
+        const std::vector<Color> rimmed{Ink, Gold, face}, plain{Gold, face};
+        EXPECT_EQ(met, isRimmedInInk ? rimmed : plain) << title;
+        Game().tap("MessageBox > OK");
+        Game().takeProblems();
+    }
 }

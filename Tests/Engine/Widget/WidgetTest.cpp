@@ -1,5 +1,6 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Widget/EditBox.h"
 #include "Engine/Widget/Menu.h"
 #include "Engine/Widget/TextField.h"
 #include "Tests/Support/GameTest.h"
@@ -148,4 +149,20 @@ TEST_F(Widgets, ATextFieldEditsWholeCharactersAndEnterClosesTheKeyboard)
     Game().type("c");
     EXPECT_EQ(field->input(), "a");
     EXPECT_FALSE(field->hasKeyboard());
+}
+
+TEST_F(Widgets, AnEditBoxTakesNoTextWhereThePlatformHasNoEntry)
+{
+    auto* box = engine::make<engine::EditBox>(engine::Size{300, 64}, nullptr);
+    box->setPosition({400, 300});
+    _Sample->addChild(box);
+    EXPECT_EQ(engine::makePlatformEditBoxBackEnd(*box), nullptr);
+
+    box->setMaxLength(8);
+    box->setText("Tarvo");
+    Game().tapAt(screen::centreOf(*box));
+    Game().type("abc");
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(box->maxLength(), 0);
+    EXPECT_FALSE(box->isEditing());
 }

@@ -1,3 +1,5 @@
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Widget/ControlButton.h"
@@ -5,6 +7,8 @@
 #include "Library/Extension/ScrollLayer.h"
 #include "Library/Extension/StrokeLabel.h"
 #include "Tests/Support/LayoutTest.h"
+
+#include <gmock/gmock.h>
 
 using engine::Point;
 
@@ -52,6 +56,65 @@ TEST_F(Extensions, AnEdgeScalingSpriteStretchesItsBordersAroundTheScaledCentre)
 
     mask->setInsets({0.5f, 0.5f, 1.5f, 0.5f});
     EXPECT_FLOAT_EQ(mask->drawnInsets().left, (240 - 2 * 70) / 4.0f);
+}
+
+TEST_F(Extensions, AnEdgeScalingSpriteIsCutFromAPartOfItsFileAndCopiedWithOtherInsets)
+{
+    StartEngine();
+    EXPECT_EQ(cScaleEdge9Sprite::create("UI/Theme/none.png"), nullptr);
+    EXPECT_THAT(Game().takeProblems(), testing::ElementsAre(testing::HasSubstr("UI/Theme/none.png")));
+
+    // The plate is 72 x 72; the source is its lower right 48 x 48.
+    cScaleEdge9Sprite* sprite = cScaleEdge9Sprite::create("UI/Theme/plate.png", {{24, 24}, {48, 48}});
+    EXPECT_EQ(sprite->imageSize(), (engine::Size{48, 48}));
+    EXPECT_EQ(sprite->preferredSize(), sprite->imageSize());
+    EXPECT_EQ(sprite->GetCenterContentSize(), (engine::Size{16, 16}));
+
+    sprite->setPreferredSize({200, 100});
+    EXPECT_EQ(sprite->contentSize(), (engine::Size{200, 100}));
+    sprite->setInsetLeft(4);
+    sprite->setInsetBottom(8);
+    EXPECT_EQ(sprite->capRect(), (engine::Rect{{4, 16}, {28, 24}}));
+
+    const cScaleEdge9Sprite* copy = sprite->resizableCopy({{10, 10}, {20, 30}});
+    EXPECT_EQ(copy->insets(), (engine::Insets{10, 10, 18, 8}));
+    EXPECT_EQ(copy->contentSize(), (engine::Size{48, 48}));
+    EXPECT_EQ(sprite->capRect(), (engine::Rect{{4, 16}, {28, 24}}));
+
+    const cScaleEdge9Sprite* inset = cScaleEdge9Sprite::create("UI/Theme/plate.png", {}, {{6, 6}, {60, 30}});
+    EXPECT_EQ(inset->GetCenterContentSize(), (engine::Size{60, 30}));
+}
+
+TEST_F(Extensions, AnEdgeScalingSpriteDrawsOnlyItsSourceAndTintsEveryPiece)
+{
+    StartEngine();
+    // The left half white, the right half grey; the sprite shows only the grey.
+    engine::Image image(60, 30);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = x < 30 ? engine::Pixel{255, 255, 255, 255} : engine::Pixel{128, 128, 128, 255};
+    auto* sprite = engine::make<cScaleEdge9Sprite>();
+    sprite->setTexture(engine::make<engine::Texture>(std::move(image)), {{30, 0}, {30, 30}});
+    sprite->setContentSize({300, 150});
+    sprite->SetCenterScaleX(2);
+    sprite->setPosition({400, 300});
+    sprite->setColor({255, 0, 0});
+    sprite->setOpacity(128);
+    engine::director().runningScene()->addChild(sprite);
+
+    const auto picture = Game().takePicture();
+    const auto colorAt = [&](engine::Point local) {
+        const engine::Point point = sprite->toWorld(local);
+        return picture.at(static_cast<int>(point.x), _Options.size.height - static_cast<int>(point.y));
+    };
+    // A corner, an edge and the centre.
+    for (const engine::Point local : {engine::Point{5, 5}, engine::Point{150, 140}, engine::Point{150, 75}})
+    {
+        const engine::Color color = colorAt(local);
+        EXPECT_NEAR(color.r, 64, 2) << local.x << ", " << local.y;
+        EXPECT_EQ(color.g, 0);
+        EXPECT_EQ(color.b, 0);
+    }
 }
 
 TEST_F(Extensions, AStrokeLabelTakesItsStrokeFromTheLayout)

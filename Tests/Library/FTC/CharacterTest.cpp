@@ -218,7 +218,7 @@ TEST_F(FTCCharacter, AFilteredReadHoldsUntilTheCacheIsCleared)
     EXPECT_EQ(_Doll->GetDurationForAnimation("idle"), 12);
 }
 
-TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointer)
+TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamed)
 {
     std::string endlessNesting;
     for (int i = 0; i < 200'000; ++i)
@@ -238,10 +238,37 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointer)
         QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
         EXPECT_FALSE(Character::createFromXMLFile(WriteFolder("broken", sheet, animations)))
             << animations.substr(0, 80);
+        const char* broken = sheet == Sheet ? "broken/animations.dat" : "broken/sheets.dat";
+        EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr(broken)));
     }
     EXPECT_FALSE(Character::createFromXMLFile("Character/nobody/"));
+    EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("Character/nobody/sheets.dat"),
+                                                   testing::HasSubstr("Character/nobody/animations.dat")));
 
     const std::string_view whole = Animations;
     for (std::size_t length = 1; length < whole.size(); length += 7)
+    {
         EXPECT_FALSE(Character::createFromXMLFile(WriteFolder("cut", Sheet, whole.substr(0, length)))) << length;
+        EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("cut/animations.dat"))) << length;
+    }
+}
+
+using FTCShader = cGameTest;
+
+TEST_F(FTCShader, OneThatDoesNotCompileIsNamedOnceItIsDrawn)
+{
+    auto& game = StartEngine();
+    cTemporaryFolder overlay;
+    overlay.Write("Shader/Character.fsh", "not a shader");
+    std::vector<std::string> searchPaths = engine::files::searchPaths();
+    searchPaths.insert(searchPaths.begin(), overlay.GetPath());
+    engine::files::setSearchPaths(std::move(searchPaths));
+
+    const auto spark = Character::createFromXMLFile(Spark);
+    ASSERT_TRUE(spark);
+    engine::director().runningScene()->addChild(spark.get());
+    game.takePicture();
+    game.step();
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("Shader/Character.fsh does not compile")));
+    EXPECT_TRUE(screen::showsText("Shader/Character.fsh does not compile"));
 }

@@ -132,6 +132,23 @@ TEST_F(Driver, RawKeysAndMissingFilesAreProblems)
     EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("absent.png"), HasSubstr("SYSTEM_OK")));
 }
 
+TEST_F(Driver, TextsWithUnfilledMarkersAreProblems)
+{
+    auto& game = StartEngine();
+    for (const char* filled : {"Hit 85%", "20% more", "100%% sure", "{ }", "5 gems | 3 coins", "+15% HP"})
+        add<Label>(filled);
+    game.wait(0.1f);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+
+    std::vector<Label*> unfilled;
+    for (const char* text : {"for %1n %1x{gem|gems}?", "You have %d.", "%s wins", "%-3lld left", "a {gem|gems}"})
+        unfilled.push_back(add<Label>(text));
+    game.wait(0.1f);
+    for (Label* label : unfilled)
+        label->removeFromParent();
+    EXPECT_EQ(game.takeProblems().size(), unfilled.size());
+}
+
 TEST_F(Driver, PicturesAreUprightAndSurviveSaving)
 {
     constexpr Color red{255, 0, 0};

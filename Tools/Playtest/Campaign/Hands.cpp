@@ -37,6 +37,7 @@ const std::map<std::string_view, std::string_view> waysOn = {
     {"cLoseUI", "cLoseUI > OnBackButtonClicked"},
     {"cTavernAnimUI", "cTavernAnimUI > OnCloseClicked"},
     {"cMysteryResultUI", "cMysteryResultUI > OnOKClicked"},
+    {"cLoginRewardUI", "cLoginRewardUI > OnCloseClicked"},
     {"cSkillEditorUI", "cSkillEditorUI > OnCloseButtonClicked"},
 };
 

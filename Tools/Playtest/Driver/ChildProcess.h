@@ -19,6 +19,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t id() const { return _id; }
     void sendSignal(int signal) const;
     /// The exit code, or minus the number of the signal that ended the child.
     int wait();

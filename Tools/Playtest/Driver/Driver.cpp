@@ -112,7 +112,7 @@ void Driver::step(int frames)
 void Driver::wait(float seconds)
 {
     step(toFrames(seconds));
-    noteRawTextKeys();
+    noteFaultyTexts();
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, float patience)
@@ -124,7 +124,7 @@ void Driver::waitUntil(const std::function<bool()>& condition, std::string_view 
                           "\nProblems:" + listOf(_problems));
         step();
     }
-    noteRawTextKeys();
+    noteFaultyTexts();
 }
 
 engine::Node& Driver::waitFor(std::string_view target, float patience)
@@ -152,7 +152,7 @@ Picture Driver::takePicture()
 {
     if (!_window)
         _window = std::make_unique<shell::Window>(_options.size, shell::Window::Kind::OffScreen);
-    noteRawTextKeys();
+    noteFaultyTexts();
     _host->drawFrame(true);
     return Picture::fromFrame(_options.size);
 }
@@ -164,7 +164,7 @@ void Driver::savePicture(const std::filesystem::path& file)
 
 std::vector<std::string> Driver::takeProblems()
 {
-    noteRawTextKeys();
+    noteFaultyTexts();
     return std::exchange(_problems, {});
 }
 
@@ -175,10 +175,12 @@ void Driver::expectNoProblems()
         throw Failure("the game had problems:" + listOf(problems));
 }
 
-void Driver::noteRawTextKeys()
+void Driver::noteFaultyTexts()
 {
     for (const std::string& key : screen::rawTextKeys())
         noteProblem("Raw text key on screen: " + key);
+    for (const std::string& text : screen::unfilledTexts())
+        noteProblem("Unfilled marker on screen: " + text);
 }
 
 void Driver::noteProblem(std::string problem)

@@ -95,7 +95,8 @@ public:
     Picture takePicture();
     void savePicture(const std::filesystem::path& file);
 
-    /// The errors logged (missing files, Lua errors, message boxes) and raw text keys seen since the last call.
+    /// The errors logged (missing files, Lua errors, message boxes), raw text keys and texts with unfilled markers seen
+    /// since the last call.
     std::vector<std::string> takeProblems();
     /// Fails if there are any.
     void expectNoProblems();
@@ -107,7 +108,7 @@ public:
 private:
     bool touchNode(engine::Node& node);
     engine::Point waitUntilAtRest(const std::function<engine::Point()>& locate);
-    void noteRawTextKeys();
+    void noteFaultyTexts();
     void noteProblem(std::string problem);
 
     Options _options;

@@ -167,7 +167,7 @@ void Driver::release(Point point)
 {
     _host->pointerUp(view().toFrame(point));
     step(framesAfterTouch);
-    noteRawTextKeys();
+    noteFaultyTexts();
 }
 
 void Driver::type(std::string_view text)

@@ -89,6 +89,42 @@ bool looksLikeKey(const std::string& text)
            text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == text.npos;
 }
 
+/// A printf conversion such as "%d", "%-3s" or "%lld", or a numbered one such as "%1n" or "%2x", just after a "%".
+/// A space is not taken for a flag, so that "20% more" reads as the text that it is.
+bool beginsWithConversion(std::string_view rest)
+{
+    const auto skip = [&rest](std::string_view letters) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(letters), rest.size()));
+    };
+    skip("-+#0123456789.");
+    skip("hlLjzt");
+    return !rest.empty() && std::string_view("diouxXcsfFeEgGaAnmtz").find(rest.front()) != std::string_view::npos;
+}
+
+/// A choice between words, "{gem|gems}", that nothing chose from.
+bool hasChoice(std::string_view text)
+{
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
+    {
+        const std::size_t close = text.find('}', open);
+        if (close != text.npos && text.substr(open, close - open).find('|') != text.npos)
+            return true;
+    }
+    return false;
+}
+
+bool hasUnfilledMarker(std::string_view text)
+{
+    for (std::size_t percent = text.find('%'); percent != text.npos; percent = text.find('%', percent + 2))
+    {
+        if (text.substr(percent + 1).starts_with('%'))
+            continue;
+        if (beginsWithConversion(text.substr(percent + 1)))
+            return true;
+    }
+    return hasChoice(text);
+}
+
 }
 
 std::vector<Node*> nodes()
@@ -183,6 +219,13 @@ std::vector<std::string> rawTextKeys()
     std::vector<std::string> keys = texts();
     std::erase_if(keys, std::not_fn(looksLikeKey));
     return keys;
+}
+
+std::vector<std::string> unfilledTexts()
+{
+    std::vector<std::string> unfilled = texts();
+    std::erase_if(unfilled, [](const std::string& text) { return !hasUnfilledMarker(text); });
+    return unfilled;
 }
 
 std::string describeTree()

@@ -47,6 +47,8 @@ std::vector<std::string> texts();
 bool showsText(std::string_view fragment);
 /// The texts that look like keys whose translation is missing.
 std::vector<std::string> rawTextKeys();
+/// The texts that still hold a marker for a value or a choice of words, "%d", "%1n" or "{gem|gems}", left unfilled.
+std::vector<std::string> unfilledTexts();
 /// One indented line for each node, with everything that a target can name it by.
 std::string describeTree();
 

@@ -22,22 +22,26 @@ constexpr unsigned valiantSlash = 1103;
 constexpr unsigned dawnbreaker = 1106;
 constexpr int heroAP = 7500;
 
-/// Takes the place of the first chapter's story: the hero moves first, two steps from a brute.
-constexpr char skirmish[] = R"(
+/// Takes the place of the first chapter's story: the hero moves first, two steps from a brute, and the steps follow.
+std::string skirmish(std::string_view steps = "")
+{
+    return R"(
     local level = Level { level = 7 }
     level:SkipBattleOpening()
     level:OnSetup(function()
         level:Allow { each = 1 }
         level:Enemy { class = Class.Brute, slot = 1, passive = 1 }
-        level:Enemy { class = Class.Bandit, slot = 3 }
+        level:Enemy { class = Class.Bandit, slot = 3, tag = "Bandit" }
         level:Enemy { class = Class.Warlock, slot = 4 }
         level:Condition("LEVEL_1_WIN", Win.DefeatAll())
     end)
     level:OnBattleStart(function()
         level:ModifyCT(Hero, 9999)
-        level:Scene { Walk(Hero, 8, 5) }
+        level:Scene { Walk(Hero, 8, 5))" +
+           std::string(steps) + R"( }
     end)
 )";
+}
 
 /// The same on the lowest row that one can walk on, which the skill panel would cover.
 constexpr char lowSkirmish[] = R"(
@@ -55,7 +59,7 @@ constexpr char lowSkirmish[] = R"(
     end)
 )";
 
-void stageTurn(Driver& driver, const char* script = skirmish)
+void stageTurn(Driver& driver, const std::string& script = skirmish())
 {
     company::fill();
     QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(1, /*resume=*/true);
@@ -86,6 +90,8 @@ void stageSkill(Driver& driver, std::string_view button)
 }
 
 const GalleryEntry move("hud-move", [](Driver& driver) { stageTurn(driver); });
+// With the bandit just above the hero, where the acting unit's arrow must not seem to point at it.
+const GalleryEntry arrow("hud-arrow", [](Driver& driver) { stageTurn(driver, skirmish(R"(, Walk("Bandit", 8, 4))")); });
 const GalleryEntry target("hud-target", stageTargeting);
 const GalleryEntry skill("hud-skill", [](Driver& driver) { stageSkill(driver, "_SkillButton3"); });
 const GalleryEntry refusal("hud-skill-refused", [](Driver& driver) { stageSkill(driver, "_SkillButton4"); });

@@ -1,5 +1,6 @@
 #include "Classes/Misc/DialogBox/DialogBox.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Scene.h"
 #include "Tools/Playtest/Gallery.h"
 
@@ -39,6 +40,20 @@ const GalleryEntry timed("dialog-timed", [](Driver& driver) {
     showSheet(driver);
     cDialogBox::Create("Thank you for your purchase.", 2.0f, nullptr)->Show();
 });
+
+/// The engine's own box, as a notice and as an error; the engine logs either as a problem.
+auto messageBox(const char* title, const char* text)
+{
+    return [title, text](Driver& driver) {
+        showSheet(driver);
+        engine::showMessageBox(title, text);
+        driver.takeProblems();
+    };
+}
+
+const GalleryEntry notice("dialog-notice", messageBox("", "Thank you! Your gems have arrived."));
+const GalleryEntry error("dialog-error",
+                         messageBox("Assert error", "The layout's member _Label is of the wrong kind."));
 
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/Misc/CharacterProfileBox/CharacterProfileBox.h"
 #include "Classes/Misc/ConversationBox/ConversationBox.h"
 #include "Classes/Misc/Notification/Notification.h"
+#include "Classes/Misc/Notification/SaveFailedNotice.h"
 #include "Classes/Misc/RatingUI/RatingUI.h"
 #include "Classes/Misc/SkillInfoBox/SkillInfoBox.h"
 #include "Classes/Misc/Tutorial/Tutorial.h"
@@ -104,6 +105,12 @@ const GalleryEntry icons("widget-icons", [](Driver& driver) {
     const auto toast = cNotification::Create();
     toast->SetWeapon(company::recruit(61, eRank::A, eWeaponType::God)->GetWeapon());
     place(toast.get(), {0, -140});
+});
+
+const GalleryEntry saveFailed("widget-save-failed", [](Driver& driver) {
+    showBackdrop(driver);
+    cSaveFailedNotice::ShowOverScene();
+    driver.wait(1);
 });
 
 const GalleryEntry conversationLeft("widget-conversation-left", [](Driver& driver) {

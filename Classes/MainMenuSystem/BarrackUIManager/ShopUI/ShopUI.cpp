@@ -98,4 +98,5 @@ void cShopUI::OnBuyButtonClicked()
     _SelectedWeaponID = 0;
     CreateWeapon(*weapon->GetWeaponData());
     ShowPursesAndOffers();
+    SaveGame();
 }

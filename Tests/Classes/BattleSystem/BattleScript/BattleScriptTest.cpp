@@ -111,11 +111,17 @@ TEST_F(BattleScript, SaysWhatIsWrongAndLeavesNothingHalfMade)
         {"Failure('CreateNPC', UnitArguments(unit, 1))", "CreateNPC - Invalid parameter. (Index 24 expected no value)"},
         {"Failure('AddCondition', 1008, 'name', 3)", "AddCondition - Invalid parameter. (Index 3 expected string)"},
         {"Failure('CreateEnemy', 999, select(2, UnitArguments(unit)))", "CreateEnemy - Invalid parameter."},
+        {"Failure('CreateEnemy', -1, select(2, UnitArguments(unit)))",
+         "CreateEnemy - Invalid parameter. (Index 1 expected number)"},
+        {"Failure('ReinforceEnemy', UnitArguments({ class = Class.Brute, slot = 2, weapon = -1 }, note))",
+         "ReinforceEnemy - Invalid parameter. (Index 12 expected number)"},
         {"Failure('CreateEnemy', UnitArguments { class = Class.Brute, slot = 99 })", "nil"},
         {"Failure('ModifyCT', 'Foe', 0 / 0)", "ModifyCT - Invalid parameter."},
         {"Failure('FocusBattleCharacter', note, 'Nobody')", "FocusBattleCharacter - Invalid tag."},
         {"Failure('MoveBattleCharacter', note, 'Nobody', 1, 1)", "MoveBattleCharacter - Invalid tag."},
         {"Failure('TurnOnAIByID', 999)", "TurnOnAIByID - Invalid ID."},
+        {"Failure('TurnOnAIByID', -1)", "TurnOnAIByID - Invalid parameter."},
+        {"Failure('IsDiedByID', -1)", "IsDiedByID - Invalid parameter."},
         {"Failure('GetParty', 'Nobody')", "GetParty - Invalid battle character."},
         {"Failure('GetPartyNumber', 3)", "GetPartyNumber - Invalid party."},
         {"Failure('PlayDieAnimation', note, 'Nobody')", "PlayDieAnimation - Battle Character is not found."},
@@ -210,6 +216,10 @@ TEST_F(BattleScript, ChangesTheMapAndTheInterface)
 {
     StartSkirmish();
     const auto isBlocked = [] { return Battle().GetBattleMapManager()->GetBattleGrid({2, 2})->IsBlocked(); };
+    ASSERT_TRUE(isBlocked());
+    // A tile number or layer below 0 is no tile at all, rather than a very large one.
+    ExpectValues({{"Failure('SetTile', MapLayer.Stuff, 2, 2, -1, false, 0)", "SetTile - Invalid parameter."},
+                  {"Failure('SetTile', -1, 2, 2, 0, false, 0)", "SetTile - Invalid parameter."}});
     ASSERT_TRUE(isBlocked());
     RunLua("level:SetTile(MapLayer.Stuff, 2, 2, 0, false, 0)");
     EXPECT_FALSE(isBlocked());

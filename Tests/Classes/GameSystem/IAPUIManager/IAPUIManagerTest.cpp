@@ -198,6 +198,25 @@ TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
     EXPECT_TRUE(Receipts().empty());
 }
 
+TEST_F(PurchaseScreen, ACodeTypedOrPastedAsItIsShownLosesItsSpaces)
+{
+    StartAndOpen();
+    TypeCode("C446 C27F");
+    Game().tap("cInviteCodeUI > OK");
+    Game().waitForText("code C446C27F?");
+    Game().tap("cDialogBox > Cancel");
+    Game().waitUntilGone("cInviteCodeUI");
+
+    TypeCode(" ");
+    for (const char* pasted : {"C446 C27F", " 1 ", "12 34"})
+        Game().host().insertText(pasted);
+    Game().type("\n");
+    Game().waitForText("code C446C27F?");
+    Game().tap("cDialogBox > Cancel");
+    Close();
+    EXPECT_TRUE(Receipts().empty());
+}
+
 TEST_F(PurchaseScreen, APurchaseMustComeAfterTheNextPurchaseTime)
 {
     StartAndOpen();

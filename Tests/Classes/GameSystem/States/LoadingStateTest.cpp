@@ -3,6 +3,8 @@
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Library/QVLib/Data/Sqlite.h"
+#include "Tests/Support/MarketTest.h"
+#include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
 #include <linux/capability.h>
@@ -49,6 +51,86 @@ protected:
     void ExpectSaveRefused() { ExpectStopNaming(_DataFolder.PathOf(SAVE)); }
 };
 
+namespace fs = std::filesystem;
+
+/// A copy of the installed game, whose resources link to the built ones but for one file, which is missing or damaged.
+class cDamagedInstallation
+{
+public:
+    cDamagedInstallation()
+    {
+        const fs::path built = fs::path(BuiltProgram("playtest")).parent_path();
+        fs::create_directories(_Folder.GetPath() / "bin");
+        fs::copy_file(built / "playtest", _Folder.GetPath() / "bin/playtest");
+        for (const char* file : {"libtarvo.so", "tarvo.jar"})
+            fs::create_symlink(built / file, _Folder.GetPath() / "bin" / file);
+        _Shipped = built.parent_path() / "resources";
+    }
+
+    /// Bytes of none make the file missing.
+    void Damage(const fs::path& file, const std::optional<std::string>& bytes)
+    {
+        const fs::path resources = _Folder.GetPath() / "resources";
+        fs::remove_all(resources);
+        fs::create_directories(resources / file.parent_path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped))
+        {
+            if (entry.path().filename() != file.parent_path())
+                fs::create_symlink(entry.path(), resources / entry.path().filename());
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped / file.parent_path()))
+        {
+            if (entry.path().filename() != file.filename())
+                fs::create_symlink(entry.path(), resources / file.parent_path() / entry.path().filename());
+        }
+        if (bytes)
+            _Folder.Write((fs::path("resources") / file).string(), *bytes);
+    }
+
+    /// Plays a few seconds from the start on the save in the folder.
+    sProgramResult Run(const fs::path& dataFolder) const
+    {
+        const std::string script = _Folder.Write("wait.txt", "frames 300\n");
+        return RunProgram({(_Folder.GetPath() / "bin/playtest").string(), "script", script, "--data", dataFolder});
+    }
+
+private:
+    cTemporaryFolder _Folder;
+    fs::path _Shipped;
+};
+
+}
+
+TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
+{
+    struct sCase
+    {
+        const char* File;
+        /// None for a file that is missing, from the installation and from the data folder that it was installed in.
+        std::optional<std::string> Bytes;
+    };
+    const sCase cases[] = {
+        {"Data/zem.dat", std::nullopt},
+        {"Data/zem.dat", ""},
+        {"Language/language.dat", "SQLite format 3"},
+        {"Language/text_en.dat", std::nullopt},
+        {"Script/main.zem", std::nullopt},
+        {"Script/base.zem", "not enciphered"},
+    };
+    MakeSave();
+    cDamagedInstallation installation;
+    for (const auto& [file, bytes] : cases)
+    {
+        SCOPED_TRACE(file);
+        installation.Damage(file, bytes);
+        if (!bytes)
+            fs::remove(_DataFolder.PathOf(file));
+        const std::string saveBefore = _DataFolder.Read(SAVE);
+        const sProgramResult result = installation.Run(_DataFolder.GetPath());
+        EXPECT_NE(result.ExitCode, 0);
+        EXPECT_THAT(result.Output, testing::HasSubstr(std::string(file) + ", which is missing or damaged"));
+        EXPECT_TRUE(_DataFolder.Read(SAVE) == saveBefore);
+    }
 }
 
 TEST_F(StartUp, CreatesTheHeroOnceAndSavesHim)
@@ -101,7 +183,7 @@ TEST_F(StartUp, StopsAtASaveWhoseFolderTakesNoJournal)
     MakeSave();
     std::filesystem::permissions(_DataFolder.PathOf("Data"), perms::owner_read | perms::owner_exec);
     DropCapabilities();
-    ExpectStopNaming(_DataFolder.PathOf("Data"));
+    ExpectStopNaming("The folder of the saved game cannot be written to:\n" + _DataFolder.PathOf("Data"));
     std::filesystem::permissions(_DataFolder.PathOf("Data"), perms::owner_all);
 }
 
@@ -138,4 +220,17 @@ TEST_F(StartUp, ResumesAStartedLevelWithoutAskingTheFlowScript)
     Game().waitUntil([] { return GameSystem().GetBattleSystem() != nullptr; }, "the battle");
     EXPECT_EQ(Lua("return flow:GetBattleLevel()"), "1");
     EXPECT_EQ(Lua("return asked"), "nil");
+}
+
+using DamagedTavern = cMarketTest;
+
+TEST_F(DamagedTavern, NamesItsScriptAndStaysShut)
+{
+    constexpr char TAVERN_SCRIPT[] = "Script/tavern.zem";
+    _Overlay.Write(TAVERN_SCRIPT, "not enciphered");
+    auto& game = StartGame();
+    VisitTavern(game, {1000, 10});
+    game.waitForText(std::string(TAVERN_SCRIPT) + ", which is missing or damaged");
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(TAVERN_SCRIPT)));
+    EXPECT_FALSE(screen::shows("cTavernUI"));
 }

@@ -1,8 +1,10 @@
 #include "Classes/GameSystem/Store/Store.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Engine/Jni/Jni.h"
+#include "Shell/LocalServer/Pages.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
 using Store = cScriptedGameTest;
@@ -147,4 +149,54 @@ TEST_F(Store, AnUpdateThatTheJavaSideCannotTakeIsAnsweredAsFailed)
     Game().step(4);
     EXPECT_THAT(answers, testing::ElementsAre(false));
     EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr("updateProducts")));
+}
+
+TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
+{
+    struct sCase
+    {
+        const char* Transaction;
+        ePurchaseState State;
+        shell::Reply Verdict;
+        std::tuple<bool, bool, int> Answer;
+        ePurchaseState StateAfter;
+        std::int64_t Credited;
+    };
+    using enum ePurchaseState;
+    const sCase cases[] = {
+        {"confirmed", Started, {R"({"error":0})"}, {true, true, 30}, Notified, 30},
+        {"bonus", Verified, {R"({"error":0,"bonus":4})"}, {true, true, 34}, Notified, 34},
+        {"refused", Started, {R"({"error":2})"}, {true, false, 0}, Notified, 0},
+        {"unanswered", Verified, {"", 500}, {false, false, 0}, Verified, 0},
+        {"credited before", Credited, {"", 500}, {true, true, 30}, Notified, 0},
+        {"finished", Notified, {R"({"error":0})"}, {false, false, 0}, Notified, 0},
+    };
+
+    StartGame();
+    auto& ledgers = *QVLib::cSingleton<cPurchaseLogManager>::Instance();
+    for (const sCase& purchase : cases)
+    {
+        SCOPED_TRACE(purchase.Transaction);
+        ledgers.LogTransaction(purchase.Transaction, IAP_PACK_1_ID);
+        if (purchase.State == Verified)
+            ledgers.LogVerified(purchase.Transaction, 0, false, 0);
+        if (purchase.State == Credited)
+            QVLib::cSingleton<cData>::Instance()->Save(ledgers.LogValue(purchase.Transaction, 30));
+        if (purchase.State == Notified)
+            ledgers.LogNotified(purchase.Transaction);
+        Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
+        const auto moneyBefore = GameInfo().GetMoney();
+
+        std::optional<std::tuple<bool, bool, int>> answer;
+        GetStore()->Retry(purchase.Transaction, IAP_PACK_1_ID, [&](bool carriedOut, bool paid, int amount) {
+            answer = {carriedOut, paid, amount};
+        });
+        EXPECT_FALSE(answer) << "the game must not run inside the call";
+        Game().waitUntil([&] { return answer.has_value(); }, "the answer");
+
+        EXPECT_EQ(answer, purchase.Answer);
+        EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetState(), purchase.StateAfter);
+        EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, purchase.Credited);
+    }
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 2 * 30);
 }

@@ -159,6 +159,21 @@ TEST_F(DataModel, ARowThatFailsStaysDirtyAndDoesNotUndoTheOthers)
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("good"));
 }
 
+TEST_F(DataModel, SavingTogetherWritesAllOfTheRecordsOrNoneAndNoOthers)
+{
+    const auto first = Create("first");
+    const auto bad = Create("bad");
+    bad->SetCount(-1);
+    Create("left out");
+    EXPECT_FALSE(_Model.SaveTogether({first, bad}));
+    EXPECT_TRUE(first->IsDirty());
+
+    bad->SetCount(2);
+    EXPECT_TRUE(_Model.SaveTogether({first, nullptr, bad}));
+    EXPECT_FALSE(first->IsDirty());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("first", "bad"));
+}
+
 TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
 {
     const auto changed = Create("old");
@@ -247,4 +262,22 @@ TEST_F(DataModel, DetachingEndsTheRecordsOfThatSchema)
     EXPECT_TRUE(_Model.DetachDataModel("data"));
     EXPECT_FALSE(item->IsAlive());
     EXPECT_EQ(_Model.CreateStorageObject<cItemSO>(), nullptr);
+}
+
+TEST_F(DataModel, ADatabaseThatMustBeThereIsNeitherMadeNorTakenWithoutItsTables)
+{
+    const std::string folder = _Folder.GetPath().string();
+    const std::string header = Header(Model("rule"));
+    cDataModel shipped;
+    EXPECT_FALSE(shipped.SetUp(folder, "missing", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_FALSE(_Folder.Has("missing.dat"));
+    _Folder.Write("empty.dat", "");
+    EXPECT_FALSE(shipped.SetUp(folder, "empty", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_EQ(_Folder.Read("empty.dat"), "");
+
+    ASSERT_TRUE(shipped.SetUp(folder, "game", header, PassPhrase, eMissingDatabase::Refuse));
+    EXPECT_FALSE(shipped.AttachDataModelWithHeader("absent", Header(Model("item")), "extra", eMissingDatabase::Refuse));
+    EXPECT_FALSE(_Folder.Has("absent.dat"));
+    EXPECT_FALSE(shipped.AttachDataModelWithHeader("data", Header(Model("other")), "extra", eMissingDatabase::Refuse));
+    EXPECT_TRUE(shipped.AttachDataModelWithHeader("data", Header(Model("item")), "more", eMissingDatabase::Refuse));
 }

@@ -31,6 +31,15 @@ public final class GPStoreHelper extends StoreHelper
         return true;
     }
 
+    /** Asks the server again about a purchase that was never credited; false when it cannot be asked. */
+    static boolean retry(String transactionId, String productId)
+    {
+        if (verifyAddress.isEmpty() || getProductAmount(productId) <= 0)
+            return false;
+        Renderer.queueEvent(() -> SandboxPurchase.resumed(productId, transactionId).begin(verifyAddress));
+        return true;
+    }
+
     private static void describeProducts(String[] productIds)
     {
         boolean allKnown = true;

@@ -9,7 +9,7 @@ public final class Main
     {
     }
 
-    /** Called by the host, once, before the renderer is made. */
+    /** Called by the host, once, before the renderer is made. The library is the file that the host already runs on. */
     static void onCreate()
     {
         System.load(Settings.library());

@@ -8,23 +8,40 @@ import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 /**
- * One purchase: logged, verified by the web server, then completed.
+ * One purchase: logged, verified by the web server, then completed. A resumed one, which the game's ledger holds
+ * already but a crash kept from being credited, is verified again and completed under its own transaction id.
  * The server's verdict is a flat JSON object of integers: "error", and optionally "invite" (0 or 1) and "bonus".
  */
 final class SandboxPurchase implements Desktop.ReplyListener
 {
     private final String productId;
-    private final String transactionId = "sandbox-" + UUID.randomUUID();
+    private final String transactionId;
+    private final boolean isResumed;
 
     SandboxPurchase(String productId)
     {
+        this(productId, "sandbox-" + UUID.randomUUID(), false);
+    }
+
+    private SandboxPurchase(String productId, String transactionId, boolean isResumed)
+    {
         this.productId = productId;
+        this.transactionId = transactionId;
+        this.isResumed = isResumed;
+    }
+
+    static SandboxPurchase resumed(String productId, String transactionId)
+    {
+        return new SandboxPurchase(productId, transactionId, true);
     }
 
     void begin(String verifyAddress)
     {
-        StoreHelper.logTransaction(transactionId, productId);
-        StoreHelper.transactionVerifing(productId, transactionId);
+        if (!isResumed)
+        {
+            StoreHelper.logTransaction(transactionId, productId);
+            StoreHelper.transactionVerifing(productId, transactionId);
+        }
         Desktop.postForm(verifyAddress, receipt(), this);
     }
 
@@ -33,6 +50,8 @@ final class SandboxPurchase implements Desktop.ReplyListener
         OptionalInt error = succeeded ? integerMember(body, "error") : OptionalInt.empty();
         if (error.isPresent())
             complete(error.getAsInt(), body);
+        else if (isResumed)
+            StoreHelper.retryUnanswered(transactionId);
         else
             abandon();
     }

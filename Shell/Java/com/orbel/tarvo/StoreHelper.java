@@ -14,6 +14,9 @@ public class StoreHelper
 
     static native void transactionFailed(String message);
 
+    /** The server could not be asked about a purchase given to retry; it stays for the next retry. */
+    static native void retryUnanswered(String transactionId);
+
     static native void productUpdated(String details);
 
     static native void allProductUpdated(boolean succeeded);
