@@ -179,11 +179,19 @@ TEST(Faults, KillsLoseNothingThatWasCommitted)
     ExpectToHold({"crash", "--seed", "4", "--kills", "3"});
 }
 
-TEST(Faults, AHireOrABattlesEndIsKeptWholeOrNotAtAllWhereverAKillStrikes)
+/// Each action is killed before each of its changes to the files, in copies of the save, and for real before one. The
+/// store's retry must credit the purchase that a kill left uncredited.
+class KilledAtEachChange : public testing::TestWithParam<const char*>
 {
-    ExpectToHold({"crash", "--action", "hire", "--kills", "3", "--jobs", "2"});
-    ExpectToHold({"crash", "--action", "battle", "--kills", "2", "--jobs", "2"});
+};
+
+TEST_P(KilledAtEachChange, LosesNothingWhereverAKillStrikes)
+{
+    ExpectToHold({"crash", "--action", GetParam(), "--kills", "1", "--jobs", "3"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, KilledAtEachChange, testing::Values("purchase", "gift", "hire"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Faults, BattlesGiveTheirMemoryBack)
 {

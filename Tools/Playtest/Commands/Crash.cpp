@@ -10,7 +10,9 @@
 #include "Tools/Playtest/Stress/Testament.h"
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -23,7 +25,7 @@ namespace
 constexpr int mostFramesOfALife = 900;
 /// A game that has not saved for so long after it was doomed is killed where it stands.
 constexpr int framesOfGrace = 600;
-constexpr int mostWritesBeforeAKill = 30;
+constexpr int mostChangesBeforeAKill = 30;
 constexpr int mostMicrosecondsBeforeAKill = 20'000;
 /// One life in so many ends while the game is still starting.
 constexpr int rarityOfEarlyDeaths = 8;
@@ -39,7 +41,7 @@ int below(int limit, std::mt19937& random)
 void doom(std::mt19937& random)
 {
     if (below(2, random) == 0)
-        return disk::killAfterWrites(below(mostWritesBeforeAKill, random));
+        return disk::killBeforeChange(below(mostChangesBeforeAKill, random));
     std::thread([delay = std::chrono::microseconds(below(mostMicrosecondsBeforeAKill, random))] {
         std::this_thread::sleep_for(delay);
         kill(getpid(), SIGKILL);
@@ -113,18 +115,40 @@ std::string killAtRandom(int kills, const Options& givenOptions)
            std::to_string(inSaves) + " with a save half written";
 }
 
-/// What a rehearsal of an action passes on: the holdings before and after it, and how many writes it made.
+/// What a rehearsal of an action passes on: the holdings before and after it, and how many changes it made to the
+/// files.
 struct Rehearsal
 {
     SharedText before;
     SharedText after;
-    SharedText writes;
+    SharedText changes;
 };
 
-void copySave(const std::filesystem::path& from, const std::filesystem::path& to)
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     std::filesystem::remove_all(to);
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+std::filesystem::path journalOf(const std::filesystem::path& save)
+{
+    return save.string() + "-journal";
+}
+
+/// The save file and its journal as they stand, in a data folder of their own.
+void keepSave(const std::filesystem::path& dataFolder, const std::filesystem::path& copy)
+{
+    const std::filesystem::path save = disk::saveFile(dataFolder);
+    const std::filesystem::path kept = disk::saveFile(copy);
+    std::filesystem::create_directories(kept.parent_path());
+    std::filesystem::copy_file(save, kept, std::filesystem::copy_options::overwrite_existing);
+    if (exists(journalOf(save)))
+        std::filesystem::copy_file(journalOf(save), journalOf(kept), std::filesystem::copy_options::overwrite_existing);
+}
+
+void saveAll()
+{
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
 }
 
 /// Plays up to the action and saves all, so that whatever is written next is the action's own.
@@ -132,171 +156,289 @@ void prepare(Driver& driver, const Action& action)
 {
     driver.launchAndLoad();
     action.prepare(driver);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    saveAll();
     driver.expectNoProblems();
 }
 
-void rehearse(const Options& options, const Action& action, Rehearsal& rehearsal)
+/// Plays the action through, and keeps the save as a kill before each of its changes would leave it, and as it stands
+/// at the end.
+void rehearse(const Options& options, const Action& action, const std::filesystem::path& states, Rehearsal& rehearsal)
 {
     Driver driver(options);
     prepare(driver, action);
     rehearsal.before.write(Holdings::ofThisGame().text());
-    disk::countWrites();
+    int changes = 0;
+    disk::watchChanges([&](int change) {
+        keepSave(options.dataFolder, states / std::to_string(change));
+        changes = change + 1;
+    });
     action.perform(driver);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
-    rehearsal.writes.write(std::to_string(disk::writesCounted()));
+    saveAll();
+    disk::watchChanges(nullptr);
+    keepSave(options.dataFolder, states / std::to_string(changes));
+    rehearsal.changes.write(std::to_string(changes));
     rehearsal.after.write(Holdings::ofThisGame().text());
     driver.expectNoProblems();
 }
 
-int performAndBeKilled(const Options& options, const Action& action, int writes, SharedText& before)
+int performAndBeKilled(const Options& options, const Action& action, int change)
 {
     Driver driver(options);
     prepare(driver, action);
-    before.write(Holdings::ofThisGame().text());
-    disk::killAfterWrites(writes);
+    disk::killBeforeChange(change);
     action.perform(driver);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    saveAll();
     return livedThrough;
 }
 
-/// In a game just started on the save that a kill left.
-void expectOneOf(const Options& options, const Holdings& before, const Holdings& after)
+/// Starts the game on a save that a kill left, which must hold what was there before the action or what it gave, and
+/// lets the main menu finish what the action began. Tells how many purchases the store's retry credited.
+void expectWholeAfterRestart(const Options& options, const Action& action, const Holdings& before,
+                             const Holdings& after, SharedText& retried)
 {
     Driver driver(options);
     driver.launchAndLoad();
-    if (!disk::isSaveIntact(driver.dataFolder()))
-        throw Failure("the save fails its integrity check");
     expectSoundRecords();
-    const Holdings holdings = Holdings::ofThisGame();
-    holdings.expectBeforeOrAfter(before, after);
-    holdings.expectLedgersBalancedSince(before);
+    const Holdings found = Holdings::ofThisGame();
+    found.expectBeforeOrAfter(before, after);
+    found.expectLedgersBalancedSince(before);
+    if (!action.earnsGems)
+        found.expectMoneyOfLedgersSince(before);
+
+    std::vector<std::string> errors = settleInMainMenu(driver);
+    std::erase_if(errors, [](const std::string& said) { return !said.starts_with("Error: "); });
+    if (!errors.empty())
+        throw Failure("the main menu failed to finish the action:" + listOf(errors));
+    const Holdings settled = Holdings::ofThisGame();
+    settled.expectNoLossSince(found);
+    settled.expectLedgersBalancedSince(before);
+    if (!action.earnsGems)
+        settled.expectMoneyOfLedgersSince(before);
+    settled.expectPurchasesFinished();
+    retried.write(std::to_string(settled.countCreditedSince(found)));
 }
 
-/// Runs a body in a child process and tells what went wrong in it; empty when nothing did.
-std::string failureOf(const std::function<void()>& body)
+/// Runs each task in a child process, so many at a time, and tells what went wrong in each; empty where nothing did.
+std::vector<std::string> failuresOf(const std::vector<std::function<void()>>& tasks, int jobs)
 {
-    SharedText failure;
-    const int end = ChildProcess([&] {
-                        try
-                        {
-                            body();
-                            return EXIT_SUCCESS;
-                        }
-                        catch (const std::exception& error)
-                        {
-                            failure.write(error.what());
-                            return EXIT_FAILURE;
-                        }
-                    }).wait();
-    return end == EXIT_SUCCESS ? "" : failure.read().empty() ? "it ended with " + std::to_string(end) : failure.read();
-}
-
-/// The holdings before and after an action, played through once on a copy of the save.
-std::pair<Holdings, Holdings> rehearse(const Action& action, const std::filesystem::path& save, Options options,
-                                       int& writes)
-{
-    Rehearsal rehearsal;
-    copySave(save, options.dataFolder);
-    if (const std::string failure = failureOf([&] { rehearse(options, action, rehearsal); }); !failure.empty())
-        throw Failure("the " + action.name + " could not be played through: " + failure);
-    const Holdings before = Holdings::fromText(rehearsal.before.read());
-    const Holdings after = Holdings::fromText(rehearsal.after.read());
-    if (after == before)
-        throw Failure("the " + action.name + " changed nothing");
-    const std::string failure = failureOf([&] {
-        Driver driver(options);
-        driver.launchAndLoad();
-        if (Holdings::ofThisGame() != after)
-            throw Failure("what was saved reads back otherwise");
-    });
-    if (!failure.empty())
-        throw Failure("after the " + action.name + " played through, " + failure);
-    writes = std::stoi(rehearsal.writes.read());
-    return {before, after};
-}
-
-/// Kills the action before its write of the given index, and starts the game on what that left.
-std::string killBeforeWrite(const Action& action, const std::filesystem::path& save, Options options, int write,
-                            const Holdings& after)
-{
-    copySave(save, options.dataFolder);
-    SharedText before;
-    const int end = ChildProcess([&] { return performAndBeKilled(options, action, write, before); }).wait();
-    if (end != -SIGKILL)
-        return end == livedThrough ? "the game lived through it" : "the game failed before it";
-    return failureOf([&] { expectOneOf(options, Holdings::fromText(before.read()), after); });
-}
-
-/// Writes that ended alike, as "5-9, 12: what happened".
-std::vector<std::string> summarise(const std::vector<std::string>& failures)
-{
-    std::vector<std::string> lines;
-    std::map<std::string, std::string> writesByFailure;
-    for (std::size_t write = 0; write < failures.size(); ++write)
+    std::vector<SharedText> failures(tasks.size());
+    for (std::size_t first = 0; first < tasks.size(); first += static_cast<std::size_t>(jobs))
     {
-        if (failures[write].empty())
-            continue;
-        std::string& writes = writesByFailure[failures[write]];
-        const bool continues = write > 0 && failures[write - 1] == failures[write];
-        if (!continues)
-            writes += (writes.empty() ? "" : ", ") + std::to_string(write + 1);
-        else if (write + 1 == failures.size() || failures[write + 1] != failures[write])
-            writes += "-" + std::to_string(write + 1);
+        std::vector<std::pair<std::size_t, std::unique_ptr<ChildProcess>>> running;
+        for (std::size_t task = first; task < std::min(tasks.size(), first + static_cast<std::size_t>(jobs)); ++task)
+        {
+            running.emplace_back(task, std::make_unique<ChildProcess>([&, task] {
+                                     try
+                                     {
+                                         tasks[task]();
+                                         return EXIT_SUCCESS;
+                                     }
+                                     catch (const std::exception& error)
+                                     {
+                                         failures[task].write(error.what());
+                                         return EXIT_FAILURE;
+                                     }
+                                 }));
+        }
+        for (auto& [task, child] : running)
+        {
+            const int end = child->wait();
+            if (end != EXIT_SUCCESS && failures[task].read().empty())
+                failures[task].write("it ended with " + std::to_string(end));
+        }
     }
-    for (const auto& [failure, writes] : writesByFailure)
-        lines.push_back("killed before write " + writes + ": " + failure);
-    return lines;
+    std::vector<std::string> found;
+    for (const SharedText& failure : failures)
+        found.push_back(failure.read());
+    return found;
 }
 
-/// The writes to kill before: every one, or so many spread evenly over them.
-std::vector<int> chooseWrites(int writes, std::optional<int> kills)
+/// A state of the save that kills left, and the changes before which they struck.
+struct State
+{
+    std::filesystem::path folder;
+    std::vector<int> changes;
+};
+
+/// By what a game reads back from them, the states of the save that kills left; a save that fails its integrity
+/// check is a fault of its change.
+class States
+{
+public:
+    void add(const std::filesystem::path& folder, int change) { _found.emplace_back(folder, change); }
+    void addFault(int change, const std::string& fault) { _faults.push_back({change, fault}); }
+
+    /// Reads what has been found, so many at a time.
+    void read(int jobs)
+    {
+        const auto contentsFile = [](const std::filesystem::path& folder) { return folder / "contents.txt"; };
+        std::vector<std::function<void()>> reads;
+        for (const auto& [folder, change] : _found)
+        {
+            reads.push_back([folder] {
+                std::ofstream file(folder / "contents.txt");
+                for (const auto& [table, rows] : disk::contentsOf(disk::saveFile(folder)))
+                    file << table << '\n' << rows;
+            });
+        }
+        const std::vector<std::string> failures = failuresOf(reads, jobs);
+        for (std::size_t index = 0; index < _found.size(); ++index)
+        {
+            const auto& [folder, change] = _found[index];
+            if (!failures[index].empty())
+            {
+                addFault(change, failures[index]);
+                continue;
+            }
+            std::ostringstream contents;
+            contents << std::ifstream(contentsFile(folder)).rdbuf();
+            State& state = _states[contents.str()];
+            if (state.changes.empty())
+                state.folder = folder;
+            state.changes.push_back(change);
+        }
+        _found.clear();
+    }
+
+    /// Starts the game once on each state, in a folder of its own beside the others that the prepared one fills.
+    int check(const std::filesystem::path& prepared, const Options& options, const Action& action,
+              const Holdings& before, const Holdings& after, int jobs)
+    {
+        std::vector<std::function<void()>> tasks;
+        std::vector<SharedText> retried(_states.size());
+        std::vector<const State*> states;
+        for (const auto& [contents, state] : _states)
+        {
+            const State* checked = &state;
+            const std::size_t index = states.size();
+            states.push_back(checked);
+            tasks.push_back([&, checked, index] {
+                Options game = options;
+                game.dataFolder = checked->folder.string() + "-game";
+                copyFolder(prepared, game.dataFolder);
+                std::filesystem::copy_file(disk::saveFile(checked->folder), disk::saveFile(game.dataFolder),
+                                           std::filesystem::copy_options::overwrite_existing);
+                expectWholeAfterRestart(game, action, before, after, retried[index]);
+            });
+        }
+        const std::vector<std::string> failures = failuresOf(tasks, jobs);
+        int retries = 0;
+        for (std::size_t index = 0; index < states.size(); ++index)
+        {
+            for (int change : states[index]->changes)
+            {
+                if (!failures[index].empty())
+                    _faults.push_back({change, failures[index]});
+            }
+            const std::string count = retried[index].read();
+            retries += count.empty() ? 0 : std::stoi(count);
+        }
+        return retries;
+    }
+
+    std::size_t size() const { return _states.size(); }
+    /// Changes that ended alike, as "5-9, 12: what happened".
+    std::vector<std::string> faults() const
+    {
+        std::map<std::string, std::vector<int>> changesByFault;
+        for (const auto& [change, fault] : _faults)
+            changesByFault[fault].push_back(change);
+        std::vector<std::string> lines;
+        for (auto& [fault, changes] : changesByFault)
+        {
+            std::ranges::sort(changes);
+            changes.erase(std::ranges::unique(changes).begin(), changes.end());
+            std::string list;
+            for (std::size_t index = 0; index < changes.size(); ++index)
+            {
+                const bool continues = index > 0 && changes[index - 1] + 1 == changes[index];
+                const bool goesOn = index + 1 < changes.size() && changes[index] + 1 == changes[index + 1];
+                if (!continues)
+                    list += (list.empty() ? "" : ", ") + std::to_string(changes[index]);
+                else if (!goesOn)
+                    list += "-" + std::to_string(changes[index]);
+            }
+            lines.push_back("killed before change " + list + ": " + fault);
+        }
+        return lines;
+    }
+
+private:
+    std::vector<std::pair<std::filesystem::path, int>> _found;
+    std::map<std::string, State> _states;
+    std::vector<std::pair<int, std::string>> _faults;
+};
+
+/// The changes to kill before: so many spread evenly over them all.
+std::vector<int> chooseChanges(int changes, int kills)
 {
     std::vector<int> chosen;
-    for (int write = 0; write < writes; ++write)
+    for (int change = 0; change < changes; ++change)
     {
-        if (!kills || (write * *kills) / writes != ((write + 1) * *kills) / writes)
-            chosen.push_back(write);
+        if ((change * kills) / changes != ((change + 1) * kills) / changes)
+            chosen.push_back(change);
     }
     return chosen;
 }
 
-/// Kills the action before each of the writes that it makes, or some, and after each kill starts the game on what it
-/// left.
-std::string killAtEachWrite(const Action& action, std::optional<int> kills, int jobs, const Options& givenOptions)
+/// Plays the action once and keeps the save as a kill before each of its changes would leave it; then kills the game
+/// for real before some of them. Starts the game once on each state of the save that this leaves.
+std::string killAtEachChange(const Action& action, std::optional<int> kills, int jobs, const Options& givenOptions)
 {
     const StagedSave staged(givenOptions, action.level);
     const ScratchFolder work;
     Options options = staged.options();
     options.dataFolder = work.path() / "rehearsal";
-    int writes = 0;
-    const Holdings after = rehearse(action, staged.options().dataFolder, options, writes).second;
+    copyFolder(staged.options().dataFolder, options.dataFolder);
+    Rehearsal rehearsal;
+    const std::filesystem::path kept = work.path() / "kept";
+    if (const std::string failure = failuresOf({[&] { rehearse(options, action, kept, rehearsal); }}, 1).front();
+        !failure.empty())
+        throw Failure("the " + action.name + " could not be played through: " + failure);
+    const Holdings before = Holdings::fromText(rehearsal.before.read());
+    const Holdings after = Holdings::fromText(rehearsal.after.read());
+    if (after == before)
+        throw Failure("the " + action.name + " changed nothing");
+    const int changes = std::stoi(rehearsal.changes.read());
 
-    const std::vector<int> chosen = chooseWrites(writes, kills);
-    std::vector<SharedText> failures(writes);
-    for (std::size_t first = 0; first < chosen.size(); first += jobs)
+    States states;
+    for (int change = 0; change <= changes; ++change)
+        states.add(kept / std::to_string(change), change);
+    states.read(jobs);
+    const std::size_t keptStates = states.size();
+
+    const std::vector<int> chosen = chooseChanges(changes, kills.value_or(changes));
+    std::vector<std::function<void()>> killings;
+    for (const int change : chosen)
     {
-        std::vector<std::unique_ptr<ChildProcess>> running;
-        for (std::size_t index = first; index < std::min(chosen.size(), first + jobs); ++index)
-        {
-            const int write = chosen[index];
-            options.dataFolder = work.path() / std::to_string(write);
-            running.push_back(std::make_unique<ChildProcess>([&, options, write] {
-                failures[write].write(killBeforeWrite(action, staged.options().dataFolder, options, write, after));
-                return EXIT_SUCCESS;
-            }));
-        }
-        for (const auto& child : running)
-            child->wait();
+        killings.push_back([&, change, options]() mutable {
+            options.dataFolder = work.path() / ("killed-" + std::to_string(change));
+            copyFolder(staged.options().dataFolder, options.dataFolder);
+            const int end = ChildProcess([&] { return performAndBeKilled(options, action, change); }).wait();
+            if (end != -SIGKILL)
+                throw Failure(end == livedThrough ? "the game lived through it" : "the game failed before it");
+        });
     }
-    std::vector<std::string> found;
-    for (const SharedText& failure : failures)
-        found.push_back(failure.read());
-    if (const std::vector<std::string> lines = summarise(found); !lines.empty())
-        throw Failure("a " + action.name + " of " + std::to_string(writes) +
-                      " writes did not survive every kill:" + listOf(lines));
-    return "a " + action.name + " survived a kill before " +
-           (kills ? std::to_string(chosen.size()) + " of its " : "each of its ") + std::to_string(writes) + " writes";
+    const std::vector<std::string> killed = failuresOf(killings, jobs);
+    for (std::size_t index = 0; index < chosen.size(); ++index)
+    {
+        if (killed[index].empty())
+            states.add(work.path() / ("killed-" + std::to_string(chosen[index])), chosen[index]);
+        else
+            states.addFault(chosen[index], killed[index]);
+    }
+
+    states.read(jobs);
+    const int retries = states.check(staged.options().dataFolder, options, action, before, after, jobs);
+    if (const std::vector<std::string> faults = states.faults(); !faults.empty())
+        throw Failure("a " + action.name + " of " + std::to_string(changes) +
+                      " changes to the files did not survive every kill:" + listOf(faults));
+    if (action.name == "purchase" && retries == 0)
+        throw Failure("no kill left a purchase for the store's retry to credit");
+    return "a " + action.name + " survived a kill before each of its " + std::to_string(changes) +
+           " changes to the files, which left " + std::to_string(keptStates) + " states of its save, and " +
+           std::to_string(chosen.size()) + " real kills; the store's retry credited " + std::to_string(retries) +
+           " purchases";
 }
 
 std::string runCrash(shell::Arguments& arguments, const Options& options)
@@ -307,15 +449,15 @@ std::string runCrash(shell::Arguments& arguments, const Options& options)
     arguments.finish();
     if (!action)
         return killAtRandom(shell::parseInteger(kills.value_or("100")), options);
-    return killAtEachWrite(actionNamed(*action),
-                           kills ? std::optional(std::max(1, shell::parseInteger(*kills))) : std::nullopt, jobs,
-                           options);
+    return killAtEachChange(actionNamed(*action),
+                            kills ? std::optional(std::max(0, shell::parseInteger(*kills))) : std::nullopt, jobs,
+                            options);
 }
 
 const RegisteredCommand crash("crash",
                               {"[--kills N] [--action purchase|gift|hire|battle [--jobs J]]",
-                               "kills a game played at random, or an action before each of its writes, and checks what "
-                               "its save kept",
+                               "kills a game played at random, or an action before each of its writes and commits, and "
+                               "checks what its save kept",
                                runCrash});
 
 }

@@ -9,6 +9,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 #include "Tools/Playtest/Campaign/CampaignPlayer.h"
+#include "Tools/Playtest/Driver/Screen.h"
 
 namespace playtest
 {
@@ -36,11 +37,17 @@ void dismissMessage(Driver& driver, const char* textKey)
     driver.wait(secondsToSettle);
 }
 
+/// Fights a battle that the game resumed on the way, and closes the screens that a battle's end opens.
 void goToMainMenu(Driver& driver)
 {
     Hands hands(driver);
-    while (hands.look() != "cMainMenu")
-        ;
+    for (std::string_view front; (front = hands.look()) != "cMainMenu";)
+    {
+        if (runningBattle())
+            fight(hands);
+        else if (!front.empty())
+            hands.tap(std::string(front) + " > OnCloseButtonClicked");
+    }
 }
 
 bool isBattleDecided()
@@ -91,6 +98,7 @@ const std::vector<Action> all{
          }},
     {.name = "battle",
      .level = firstChapter,
+     .earnsGems = true,
      .prepare =
          [](Driver& driver) {
              CampaignPlayer player(driver);
@@ -110,6 +118,25 @@ const std::vector<Action> all{
          }},
 };
 
+}
+
+std::vector<std::string> settleInMainMenu(Driver& driver)
+{
+    constexpr int mostChores = 40;
+    constexpr char dialogOK[] = "cDialogBox > OK";
+    goToMainMenu(driver);
+    std::vector<std::string> said;
+    for (int chore = 0; chore < mostChores; ++chore)
+    {
+        driver.wait(secondsToSettle);
+        std::ranges::move(driver.takeProblems(), std::back_inserter(said));
+        const bool isBusy = screen::shows("cBlockingLayer") || screen::shows("ActivityCircle");
+        if (screen::shows(dialogOK))
+            driver.tap(dialogOK);
+        else if (!isBusy && !screen::shows("cDialogBox"))
+            return said;
+    }
+    throw Failure("the main menu's chores never ended");
 }
 
 const std::vector<Action>& actions()

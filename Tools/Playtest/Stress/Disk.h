@@ -1,18 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 /// Faults of the disk under the databases of this process. They strike in the system calls that SQLite writes with, so
 /// all above them is the real thing.
 namespace playtest::disk
 {
 
-/// Lets so many more writes pass, and then kills the process with SIGKILL.
-void killAfterWrites(int writes);
-
-/// Counts the writes from now on.
-void countWrites();
-int writesCounted();
+/// A change is a write to a file or a commit, which is SQLite deleting a journal: a kill leaves the files as they were
+/// before one of them. Lets so many more changes pass, and then kills the process with SIGKILL.
+void killBeforeChange(int changes);
+/// Lets so many more commits pass, and kills the process just before the next.
+void killBeforeCommit(int commits);
+/// Calls `watch` before each change from now on, with its number, counted from 0; nothing stops calling it. It runs
+/// inside SQLite, which it must not enter again.
+void watchChanges(std::function<void(int change)> watch);
+/// Calls `watch` after each commit to the journal beside `save`, until it is replaced by another or by none.
+void watchCommits(const std::filesystem::path& save, std::function<void()> watch);
 
 /// From now on files can grow by only so many bytes in all; beyond that, a write fails with ENOSPC.
 void leaveRoomFor(long bytes);
@@ -22,7 +29,11 @@ void makeRoom();
 std::filesystem::path saveFile(const std::filesystem::path& dataFolder);
 /// Whether a save was cut off half way, which leaves its journal behind.
 bool hasUnfinishedSave(const std::filesystem::path& dataFolder);
-/// Whether the save passes SQLite's full integrity check.
+/// Whether the save passes SQLite's full integrity check. A save cut off half way is rolled back first.
 bool isSaveIntact(const std::filesystem::path& dataFolder);
+/// The rows of every table in a save file that a game reads back, as text, by table: the rows that are not ready yet
+/// are dropped when a game opens the save. A save cut off half way is rolled back first; a save that fails the
+/// integrity check fails.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& save);
 
 }

@@ -243,12 +243,7 @@ void Holdings::expectLedgersBalancedSince(const Holdings& earlier) const
 
     for (const Grant& grant : grants)
     {
-        std::int64_t logged = 0;
-        for (const auto& [what, value] : _lines)
-        {
-            if (what.starts_with(std::string(grant.row) + ' ') && !earlier._lines.contains(what))
-                logged += std::stoll(value);
-        }
+        const std::int64_t logged = loggedSince(earlier, grant.row);
         const std::int64_t waiting = number(grant.waiting);
         // Paid out, the waiting reward starts again from nothing.
         const bool wasPaidOut = waiting < earlier.number(grant.waiting) + logged && waiting <= logged;
@@ -259,6 +254,48 @@ void Holdings::expectLedgersBalancedSince(const Holdings& earlier) const
     }
     if (!faults.empty())
         throw Failure("the ledgers do not match the money:" + listOf(faults));
+}
+
+void Holdings::expectMoneyOfLedgersSince(const Holdings& earlier) const
+{
+    const auto money = [](const Holdings& holdings) {
+        std::int64_t money = holdings.number("gems");
+        for (const Grant& grant : grants)
+            money += holdings.number(grant.waiting);
+        return money;
+    };
+    std::int64_t logged = 0;
+    for (const auto& [what, product] : newlyCredited(earlier))
+        logged += PurchaseLine(_lines.at(what)).value;
+    for (const Grant& grant : grants)
+        logged += loggedSince(earlier, grant.row);
+    if (money(*this) - money(earlier) != logged)
+        throw Failure("the gems, paid out and waiting, went from " + std::to_string(money(earlier)) + " to " +
+                      std::to_string(money(*this)) + ", but the ledgers logged " + std::to_string(logged) +
+                      " since:" + differencesFrom(earlier));
+}
+
+void Holdings::expectPurchasesFinished() const
+{
+    std::vector<std::string> unfinished;
+    for (const auto& [what, held] : _lines)
+    {
+        if (isPurchase(what) && PurchaseLine(held).state != static_cast<int>(ePurchaseState::Notified))
+            unfinished.push_back(what + ": " + held);
+    }
+    if (!unfinished.empty())
+        throw Failure("purchases are left unfinished:" + listOf(unfinished));
+}
+
+std::int64_t Holdings::loggedSince(const Holdings& earlier, std::string_view grant) const
+{
+    std::int64_t logged = 0;
+    for (const auto& [what, value] : _lines)
+    {
+        if (what.starts_with(std::string(grant) + ' ') && !earlier._lines.contains(what))
+            logged += std::stoll(value);
+    }
+    return logged;
 }
 
 std::int64_t Holdings::number(const std::string& what) const

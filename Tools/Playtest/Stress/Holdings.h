@@ -30,10 +30,20 @@ public:
     /// since is in its waiting reward, or has been paid out.
     void expectLedgersBalancedSince(const Holdings& earlier) const;
 
+    /// Fails unless the gems, paid out and waiting, grew by exactly the money of the purchases credited since and of
+    /// the gifts and referral rewards logged since: for a stretch in which nothing was bought with gems.
+    void expectMoneyOfLedgersSince(const Holdings& earlier) const;
+    /// Fails while a purchase is unfinished: not yet credited, or the store not yet told.
+    void expectPurchasesFinished() const;
+    /// The purchases that are credited here and were not in the earlier holdings.
+    std::size_t countCreditedSince(const Holdings& earlier) const { return newlyCredited(earlier).size(); }
+
     bool operator==(const Holdings&) const = default;
 
 private:
     std::int64_t number(const std::string& what) const;
+    /// What the ledger of a grant holds beyond the earlier holdings.
+    std::int64_t loggedSince(const Holdings& earlier, std::string_view grant) const;
     /// The products of the purchases that are credited here and were not in the earlier holdings.
     std::map<std::string, std::string> newlyCredited(const Holdings& earlier) const;
     std::string differencesFrom(const Holdings& other) const;
