@@ -268,31 +268,25 @@ public:
     void add(const std::filesystem::path& folder, int change) { _found.emplace_back(folder, change); }
     void addFault(int change, const std::string& fault) { _faults.push_back({change, fault}); }
 
-    /// Reads what has been found, so many at a time.
-    void read(int jobs)
+    /// Reads what has been found.
+    void read()
     {
-        const auto contentsFile = [](const std::filesystem::path& folder) { return folder / "contents.txt"; };
-        std::vector<std::function<void()>> reads;
+        std::vector<std::filesystem::path> saves;
         for (const auto& [folder, change] : _found)
-        {
-            reads.push_back([folder] {
-                std::ofstream file(folder / "contents.txt");
-                for (const auto& [table, rows] : disk::contentsOf(disk::saveFile(folder)))
-                    file << table << '\n' << rows;
-            });
-        }
-        const std::vector<std::string> failures = failuresOf(reads, jobs);
+            saves.push_back(disk::saveFile(folder));
+        const std::vector<std::optional<disk::Contents>> found = disk::contentsOfEach(saves);
         for (std::size_t index = 0; index < _found.size(); ++index)
         {
             const auto& [folder, change] = _found[index];
-            if (!failures[index].empty())
+            if (!found[index])
             {
-                addFault(change, failures[index]);
+                addFault(change, "the save fails its integrity check");
                 continue;
             }
-            std::ostringstream contents;
-            contents << std::ifstream(contentsFile(folder)).rdbuf();
-            State& state = _states[contents.str()];
+            std::string contents;
+            for (const auto& [table, rows] : *found[index])
+                contents += table + '\n' + rows;
+            State& state = _states[contents];
             if (state.changes.empty())
                 state.folder = folder;
             state.changes.push_back(change);
@@ -404,7 +398,7 @@ std::string killAtEachChange(const Action& action, std::optional<int> kills, int
     States states;
     for (int change = 0; change <= changes; ++change)
         states.add(kept / std::to_string(change), change);
-    states.read(jobs);
+    states.read();
     const std::size_t keptStates = states.size();
 
     const std::vector<int> chosen = chooseChanges(changes, kills.value_or(changes));
@@ -428,7 +422,7 @@ std::string killAtEachChange(const Action& action, std::optional<int> kills, int
             states.addFault(chosen[index], killed[index]);
     }
 
-    states.read(jobs);
+    states.read();
     const int retries = states.check(staged.options().dataFolder, options, action, before, after, jobs);
     if (const std::vector<std::string> faults = states.faults(); !faults.empty())
         throw Failure("a " + action.name + " of " + std::to_string(changes) +

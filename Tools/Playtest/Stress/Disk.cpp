@@ -153,27 +153,28 @@ bool isSaveIntact(const std::filesystem::path& dataFolder)
                        [](int, char** findings, char**) { return std::string_view(findings[0]) == "ok"; });
 }
 
-std::map<std::string, std::string> contentsOf(const std::filesystem::path& save)
+namespace
+{
+
+/// What one database of a connection holds that a game reads back, or nothing when it fails its integrity check.
+std::optional<Contents> readAttached(const QVLib::QVData::Connection& connection, const std::string& name)
 {
     namespace sql = QVLib::QVData;
-    const sql::Connection connection = sql::OpenDatabase(save.string());
-    if (!sql::sqlite3_key(connection, Settings::DatabasePassPhrase))
-        throw Failure("cannot read the save " + save.string());
-    if (!sql::Select(connection, "PRAGMA integrity_check",
+    if (!sql::Select(connection, "PRAGMA `" + name + "`.integrity_check",
                      [](int, char** findings, char**) { return std::string_view(findings[0]) == "ok"; }))
-        throw Failure("the save fails its integrity check");
-
+        return std::nullopt;
     std::vector<std::string> tables;
-    sql::Select(connection, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](int, char** values, char**) {
-        tables.emplace_back(values[0]);
-        return true;
-    });
-    std::map<std::string, std::string> contents;
+    sql::Select(connection, "SELECT name FROM `" + name + "`.sqlite_master WHERE type = 'table'",
+                [&](int, char** values, char**) {
+                    tables.emplace_back(values[0]);
+                    return true;
+                });
+    Contents contents;
     for (const std::string& table : tables)
     {
         std::string rows;
         const bool hasReadyRows =
-            sql::Select(connection, "SELECT * FROM `" + table + "` WHERE `Ready` = 1 ORDER BY `UID`",
+            sql::Select(connection, "SELECT * FROM `" + name + "`.`" + table + "` WHERE `Ready` = 1 ORDER BY `UID`",
                         [&](int count, char** values, char**) {
                             for (int column = 0; column < count; ++column)
                                 rows.append(values[column] ? values[column] : "NULL").push_back('|');
@@ -184,6 +185,41 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& save)
             contents[table] = rows;
     }
     return contents;
+}
+
+}
+
+Contents contentsOf(const std::filesystem::path& save)
+{
+    std::optional<Contents> contents = contentsOfEach({save}).front();
+    if (!contents)
+        throw Failure("the save fails its integrity check");
+    return *contents;
+}
+
+std::vector<std::optional<Contents>> contentsOfEach(const std::vector<std::filesystem::path>& saves)
+{
+    namespace sql = QVLib::QVData;
+    std::vector<std::optional<Contents>> found;
+    if (saves.empty())
+        return found;
+    const sql::Connection connection = sql::OpenDatabase(saves.front().string());
+    if (!sql::sqlite3_key(connection, Settings::DatabasePassPhrase))
+        throw Failure("cannot read the save " + saves.front().string());
+    found.push_back(readAttached(connection, "main"));
+    // Attached without a key of their own, the copies of one save take the key that was derived for the first.
+    for (std::size_t index = 1; index < saves.size(); ++index)
+    {
+        std::string path = saves[index].string();
+        for (std::size_t quote = path.find('\''); quote != std::string::npos; quote = path.find('\'', quote + 2))
+            path.insert(quote, 1, '\'');
+        if (!sql::Execute(connection, "ATTACH DATABASE '" + path + "' AS copy"))
+            throw Failure("cannot read the save " + saves[index].string() + ": " +
+                          std::string(sql::GetLastError(connection)));
+        found.push_back(readAttached(connection, "copy"));
+        sql::Execute(connection, "DETACH DATABASE copy");
+    }
+    return found;
 }
 
 }

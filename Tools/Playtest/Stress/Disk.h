@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// Faults of the disk under the databases of this process. They strike in the system calls that SQLite writes with, so
 /// all above them is the real thing.
@@ -32,8 +34,12 @@ bool hasUnfinishedSave(const std::filesystem::path& dataFolder);
 /// Whether the save passes SQLite's full integrity check. A save cut off half way is rolled back first.
 bool isSaveIntact(const std::filesystem::path& dataFolder);
 /// The rows of every table in a save file that a game reads back, as text, by table: the rows that are not ready yet
-/// are dropped when a game opens the save. A save cut off half way is rolled back first; a save that fails the
-/// integrity check fails.
-std::map<std::string, std::string> contentsOf(const std::filesystem::path& save);
+/// are dropped when a game opens the save.
+using Contents = std::map<std::string, std::string>;
+/// Those of a save; a save cut off half way is rolled back first, and one that fails the integrity check fails.
+Contents contentsOf(const std::filesystem::path& save);
+/// Those of copies of one save, made while the game ran, each of which may have been cut off half way: nothing for a
+/// copy that fails the integrity check. Quicker than reading each on its own.
+std::vector<std::optional<Contents>> contentsOfEach(const std::vector<std::filesystem::path>& saves);
 
 }

@@ -36,8 +36,10 @@ std::vector<std::string> serverFaultLines()
     return {text(IAP_UPDATE_FAIL), text(IAP_BUY_FAIL), "Error: The server did not confirm the purchase"};
 }
 
-/// What the game says when it cannot save: a log line, and a battle that cannot be set up.
-constexpr std::array fullDiskFragments{"could not be saved", "Error: The battle could not be set up"};
+/// What the game says when it cannot save: a log line, a battle that cannot be set up, and a flow script whose new tag
+/// cannot be made, which stops its handler until the next time that it runs.
+constexpr std::array fullDiskFragments{"could not be saved", "Error: The battle could not be set up",
+                                       "MarkFlowTag - Fail to mark tag."};
 
 bool isExpected(const std::string& problem, const Provocations& provocations)
 {
