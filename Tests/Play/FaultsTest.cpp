@@ -9,6 +9,10 @@
 #include "Classes/Data/LevelManager.h"
 #include "Classes/Data/Weapon.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Label.h"
+#include "Engine/Scene/MessageBox.h"
+#include "Engine/Scene/Scene.h"
 #include "Tests/Support/BattleTest.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
@@ -134,10 +138,62 @@ TEST_F(Referee, ObjectsToANegativeBalanceAndToAScreenThatNeverChanges)
     EXPECT_THROW(playtest::expectSoundRecords(), playtest::Failure);
 }
 
+TEST_F(Referee, TakesAClockThatRunsForNoChangeAndAnErrorBoxForAFaultUnlessItWasProvoked)
+{
+    auto& game = StartOnEmptyScene();
+    auto* clock = engine::make<engine::Label>("00:00:00");
+    engine::director().runningScene()->addChild(clock);
+    playtest::Referee referee(game);
+    EXPECT_THROW(
+        {
+            for (int second = 0; second < 70; ++second)
+            {
+                clock->setText("00:00:" + std::to_string(second % 60));
+                game.wait(1);
+                referee.inspect();
+            }
+        },
+        playtest::Failure);
+
+    using Provocations = playtest::Provocations;
+    const std::tuple<const char*, Provocations, bool> boxes[] = {
+        {"The store cannot be reached. Please try again later.", {}, false},
+        {"The store cannot be reached. Please try again later.", {.brokenServer = true}, true},
+        {"The store cannot be reached. Please try again later.", {.fullDisk = true}, false},
+        {"Script/level_05.zem is missing.", {.brokenServer = true, .fullDisk = true}, false},
+        {"The battle could not be set up.", {.fullDisk = true}, true},
+    };
+    for (const auto& [text, provocations, isExpected] : boxes)
+    {
+        clock->setText(text);
+        engine::showMessageBox("Error", text);
+        game.wait(1);
+        if (isExpected)
+            EXPECT_NO_THROW(referee.inspect(provocations)) << text;
+        else
+            EXPECT_THROW(referee.inspect(provocations), playtest::Failure) << text;
+        engine::director().overlay().removeAllChildren();
+    }
+}
+
 TEST(Faults, KillsLoseNothingThatWasCommitted)
 {
     ExpectToHold({"crash", "--seed", "4", "--kills", "3"});
 }
+
+/// Each action is killed before each of its changes to the files, in copies of the save, and for real before one. The
+/// store's retry must credit the purchase that a kill left uncredited.
+class KilledAtEachChange : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(KilledAtEachChange, LosesNothingWhereverAKillStrikes)
+{
+    ExpectToHold({"crash", "--action", GetParam(), "--kills", "1", "--jobs", "3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KilledAtEachChange, testing::Values("purchase", "gift", "hire"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Faults, BattlesGiveTheirMemoryBack)
 {

@@ -25,7 +25,6 @@ public:
 private:
     using Contents = std::map<std::string, std::string>;
 
-    static int OnUnlink(const char* path);
     void Keep();
     /// The rows of every table that a game reads back, as text.
     Contents Read(const std::filesystem::path& save) const;

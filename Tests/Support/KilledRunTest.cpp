@@ -3,36 +3,7 @@
 #include "Tools/Playtest/Driver/ChildProcess.h"
 #include "Tools/Playtest/Stress/Disk.h"
 
-#include <optional>
-#include <sqlite3.h>
-
-namespace
-{
-
 namespace disk = playtest::disk;
-
-using Unlink = int (*)(const char*);
-
-Unlink unlinkFile = nullptr;
-std::optional<int> commitsBeforeKill;
-
-/// A transaction commits when SQLite deletes its journal; until then, the next start rolls it back.
-int unlinkOrKill(const char* path)
-{
-    if (std::string_view(path).ends_with("-journal") && commitsBeforeKill && (*commitsBeforeKill)-- == 0)
-        playtest::killThisProcess();
-    return unlinkFile(path);
-}
-
-void killBeforeCommit(int commits)
-{
-    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    unlinkFile = reinterpret_cast<Unlink>(files->xGetSystemCall(files, "unlink"));
-    files->xSetSystemCall(files, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(unlinkOrKill));
-    commitsBeforeKill = commits;
-}
-
-}
 
 int cKilledRunTest::KillAtEachCommit(const Play& check, const Play& act)
 {
@@ -47,7 +18,7 @@ int cKilledRunTest::KillAtEachCommit(const Play& check, const Play& act)
             check(game);
             if (HasFailure())
                 return;
-            killBeforeCommit(commits);
+            disk::killBeforeCommit(commits);
             act(game);
             outcome.Write(GOT_THROUGH, "");
         });

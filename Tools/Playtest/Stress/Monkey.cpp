@@ -20,6 +20,8 @@ constexpr int deedsInAMood = 30;
 constexpr int longestGestureFrames = 45;
 constexpr int mostHoursSkipped = 30;
 constexpr int mostGemsGranted = 500;
+/// How long the game may still complain about a server that has been mended: a reply may have been on its way.
+constexpr int framesOfAftermath = 10 * framesPerSecond;
 
 /// How much likelier a button is to be chosen than the one drawn before it, which it may cover.
 constexpr double preferenceForTheFront = 1.25;
@@ -177,6 +179,24 @@ void Monkey::disturbServer()
     const bool breaks = between(0, 1) == 0;
     _lastDeed = (breaks ? "break " : "mend ") + name;
     _driver.server().setPage(name, breaks ? shell::always(anyOf(faultyReplies)) : soundPage);
+    if (breaks)
+        _brokenPages.insert(name);
+    else if (_brokenPages.erase(name) > 0)
+        _frameOfLastMend = _driver.frameCount();
+}
+
+std::vector<std::string> Monkey::buttonsPressed() const
+{
+    std::vector<std::string> kinds;
+    for (const auto& [kind, presses] : _presses)
+        kinds.push_back(kind);
+    return kinds;
+}
+
+bool Monkey::hasBrokenServerLately() const
+{
+    return !_brokenPages.empty() ||
+           (_frameOfLastMend >= 0 && _driver.frameCount() - _frameOfLastMend < framesOfAftermath);
 }
 
 void Monkey::skipHours()

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace playtest
 {
@@ -19,8 +20,10 @@ public:
     void act();
     /// What it did last, in words.
     const std::string& lastDeed() const { return _lastDeed; }
-    /// How many kinds of button it has pressed.
-    std::size_t countButtonsPressed() const { return _presses.size(); }
+    /// The kinds of button that it has pressed.
+    std::vector<std::string> buttonsPressed() const;
+    /// Whether some page of the web server fails because of it, or did so lately.
+    bool hasBrokenServerLately() const;
 
 private:
     void tapButton();
@@ -43,6 +46,8 @@ private:
     Driver& _driver;
     std::mt19937 _random;
     std::map<std::string, int> _presses;
+    std::set<std::string> _brokenPages;
+    int _frameOfLastMend = -1;
     std::string _lastDeed;
     int _longestPause = 0;
 };

@@ -5,7 +5,9 @@
 #include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfo.h"
+#include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/Level.h"
+#include "Classes/Data/TextKeys.h"
 #include "Tools/Playtest/Campaign/Fight.h"
 
 #include <utility>
@@ -20,13 +22,57 @@ constexpr int framesBetweenInspections = 20;
 constexpr int longestStillScreenSeconds = 60;
 constexpr int longestTurnSeconds = 300;
 
-/// How the logged lines begin that are no fault. The store and the help desk speak to the player through message boxes,
-/// and a lesson gives way when a tap slips in between two of its steps and opens another screen.
-constexpr std::array harmlessLines{": ", "Error: ", "Help desk: ", "Skipped the tutorial step"};
+/// How the logged lines begin that are no fault. Boxes without a title are the game's notices, the help desk answers a
+/// tap, and a lesson gives way when a tap slips in between two of its steps and opens another screen. Any other box is
+/// an error.
+constexpr std::array harmlessLines{": ", "Help desk: ", "Skipped the tutorial step"};
 
-bool isHarmless(const std::string& problem)
+/// What the store says when the server fails it.
+std::vector<std::string> serverFaultLines()
 {
-    return std::ranges::any_of(harmlessLines, [&](const char* start) { return problem.starts_with(start); });
+    const auto text = [](const char* key) {
+        return "Error: " + std::string(cLanguageManager::Instance()->GetText(key));
+    };
+    return {text(IAP_UPDATE_FAIL), text(IAP_BUY_FAIL), "Error: The server did not confirm the purchase"};
+}
+
+/// What the game says when it cannot save: a log line, a battle that cannot be set up, and a flow script whose new tag
+/// cannot be made, which stops its handler until the next time that it runs.
+constexpr std::array fullDiskFragments{"could not be saved", "Error: The battle could not be set up",
+                                       "MarkFlowTag - Fail to mark tag."};
+
+bool isExpected(const std::string& problem, const Provocations& provocations)
+{
+    const auto starts = [&](const auto& start) { return problem.starts_with(start); };
+    const auto contains = [&](const auto& fragment) { return problem.find(fragment) != std::string::npos; };
+    return std::ranges::any_of(harmlessLines, starts) ||
+           (provocations.brokenServer && std::ranges::any_of(serverFaultLines(), starts)) ||
+           (provocations.fullDisk && std::ranges::any_of(fullDiskFragments, contains));
+}
+
+/// The texts on screen, with every reading of a clock blanked out: a countdown moves on by itself.
+std::string textsWithoutClocks()
+{
+    std::vector<std::string> texts = screen::texts();
+    for (std::string& text : texts)
+    {
+        std::string kept;
+        for (std::size_t start = 0; start < text.size();)
+        {
+            std::size_t end = start;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == ':'))
+                ++end;
+            const std::string_view run(text.data() + start, end - start);
+            if (end == start)
+                kept += text[end++];
+            else
+                kept +=
+                    run.find(':') != run.npos && run.find_first_of("0123456789") != run.npos ? "#" : std::string(run);
+            start = end;
+        }
+        text = kept;
+    }
+    return listOf(texts);
 }
 
 /// Outside a battle, something that never repeats.
@@ -60,23 +106,23 @@ void expectSoundRecords()
     }
 }
 
-void Referee::inspect()
+void Referee::inspect(const Provocations& provocations)
 {
     const int frame = _driver.frameCount();
     if (frame - _frameOfInspection < framesBetweenInspections)
         return;
     _frameOfInspection = frame;
 
-    expectNoProblems();
+    expectNoProblems(provocations);
     expectSoundRecords();
-    expectChange(_screen, listOf(screen::texts()), longestStillScreenSeconds, "no tap leaves this screen");
+    expectChange(_screen, textsWithoutClocks(), longestStillScreenSeconds, "no tap changes this screen");
     expectChange(_turn, describeTurn(frame), longestTurnSeconds, "no tap ends this turn");
 }
 
-void Referee::expectNoProblems()
+void Referee::expectNoProblems(const Provocations& provocations)
 {
     std::vector<std::string> problems = _driver.takeProblems();
-    std::erase_if(problems, isHarmless);
+    std::erase_if(problems, [&](const std::string& problem) { return isExpected(problem, provocations); });
     if (!problems.empty())
         throw Failure("the game had problems:" + listOf(problems));
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Tools/Playtest/Stress/Holdings.h"
+#include "Tools/Playtest/Stress/SharedText.h"
+
+#include <functional>
+
+namespace playtest
+{
+
+class Driver;
+
+/// What one game on a save leaves to the next game on it, however it ended: what the save held when it started, and the
+/// least that it has committed since. Made before the first game, it outlives them all.
+class Testament
+{
+public:
+    /// In a game just loaded: fails unless its save is whole and sound, holds all that the last game committed and has
+    /// ledgers that match its money. Then starts the record of this game.
+    void takeOver(Driver& driver);
+    /// Does a deed, and counts what was held before it as committed if a full save followed.
+    void witness(const std::function<void()>& deed);
+
+private:
+    SharedText _start;
+    SharedText _committed;
+    /// The count of a flow tag that rises with every deed, and so dates each full save.
+    SharedText _witnessCount;
+};
+
+}
