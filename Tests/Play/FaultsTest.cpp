@@ -18,6 +18,7 @@
 #include "Tests/Support/ScriptedGameTest.h"
 #include "Tools/Playtest/Driver/Company.h"
 #include "Tools/Playtest/Stress/Disk.h"
+#include "Tools/Playtest/Stress/Holdings.h"
 #include "Tools/Playtest/Stress/Referee.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +175,22 @@ TEST_F(Referee, TakesAClockThatRunsForNoChangeAndAnErrorBoxForAFaultUnlessItWasP
             EXPECT_THROW(referee.inspect(provocations), playtest::Failure) << text;
         engine::director().overlay().removeAllChildren();
     }
+}
+
+TEST_F(Referee, CountsOnlyAPurchaseWhoseMoneyWasLoggedAsCredited)
+{
+    StartOnEmptyScene();
+    using playtest::Holdings;
+    const Holdings before = Holdings::fromText("bought\t100\n");
+    const auto after = [](const char* bought, const char* purchase) {
+        return Holdings::fromText(std::string("bought\t") + bought + "\npurchase 1\tcom.orbel.tarvo.gp.money2 " +
+                                  purchase + "\n");
+    };
+    // Refused by the server, or abandoned before anything was charged: closed with no money logged.
+    EXPECT_NO_THROW(after("100", "3 0 notified").expectLedgersBalancedSince(before));
+    EXPECT_NO_THROW(after("262", "3 162 notified").expectLedgersBalancedSince(before));
+    EXPECT_THROW(after("100", "3 162 notified").expectLedgersBalancedSince(before), playtest::Failure);
+    EXPECT_THROW(after("100", "2 162 credited").expectLedgersBalancedSince(before), playtest::Failure);
 }
 
 TEST(Faults, KillsLoseNothingThatWasCommitted)

@@ -82,7 +82,9 @@ struct PurchaseLine
 
     explicit PurchaseLine(const std::string& line) { std::istringstream(line) >> product >> state >> value; }
 
-    bool isCredited() const { return state >= static_cast<int>(ePurchaseState::Credited); }
+    /// A purchase that the server refused, or that was abandoned before anything was charged, is closed as notified
+    /// with no money logged.
+    bool isCredited() const { return state >= static_cast<int>(ePurchaseState::Credited) && value > 0; }
 };
 
 bool isCredited(const std::map<std::string, std::string>& lines, const std::string& what)
