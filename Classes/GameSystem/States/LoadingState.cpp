@@ -103,6 +103,19 @@ void ProvideMainCharacter()
     cSingleton<cGameSystem>::Instance()->Save();
 }
 
+/// Checked before anything is opened, and outside the loading steps, whose count the progress bar measures.
+bool HasWorkingShaders()
+{
+    // Only a host that draws has a context to compile them in; a headless run draws nothing.
+    if (!engine::director().hasDrawn())
+        return true;
+    const QVLib::cBasicString broken = FTC::Sprite::FindBrokenShaderFile();
+    if (broken.empty())
+        return true;
+    StopStartUpWithout(broken);
+    return false;
+}
+
 void GoOnAfterLoading()
 {
     if (const auto level = cSingleton<cLevelManager>::Instance()->FindStartedLevel())
@@ -117,7 +130,8 @@ void cLoadingState::Enter()
 {
     ShowInNewScene();
     cTimer::Once([this] {
-        CheckShaders();
+        if (!HasWorkingShaders())
+            return;
         SetUpLanguage();
         SetUpDataModel();
         LoadDataModel();
@@ -137,17 +151,6 @@ void cLoadingState::Exit()
 void cLoadingState::SetUpAnalyzer()
 {
     PushStep([] { GetAnalyzer()->Login(); });
-}
-
-void cLoadingState::CheckShaders()
-{
-    PushStep([] {
-        // Only a host that draws has a context to compile them in; a headless run draws nothing.
-        if (!engine::director().hasDrawn())
-            return;
-        if (const QVLib::cBasicString broken = FTC::Sprite::FindBrokenShaderFile(); !broken.empty())
-            StopStartUpWithout(broken);
-    });
 }
 
 void cLoadingState::SetUpLanguage()

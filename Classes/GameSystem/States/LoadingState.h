@@ -14,7 +14,6 @@ public:
     void SetUpAnalyzer();
 
 private:
-    void CheckShaders();
     void SetUpLanguage();
     void SetUpDataModel();
     void LoadDataModel();

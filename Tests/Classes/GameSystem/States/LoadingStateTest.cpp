@@ -2,6 +2,7 @@
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Scene/Node.h"
 #include "Library/QVLib/Data/Sqlite.h"
 #include "Tests/Support/MarketTest.h"
 #include "Tests/Support/Program.h"
@@ -133,6 +134,19 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         EXPECT_NE(result.ExitCode, 0);
         EXPECT_THAT(result.Output, testing::HasSubstr(std::string(file) + ", which is missing or damaged"));
         EXPECT_TRUE(_DataFolder.Read(SAVE) == saveBefore);
+    }
+}
+
+TEST_F(StartUp, UncoversTheLoadingPictureInSixteenEqualSteps)
+{
+    Game().launch();
+    Game().waitFor("cLoadingUI");
+    const engine::Node* mask = screen::find("_LoadingMask");
+    ASSERT_TRUE(mask);
+    for (int done = 0; done <= 16; ++done)
+    {
+        EXPECT_FLOAT_EQ(mask->scaleY(), 1 - done / 16.f) << done << " steps done";
+        Game().step();
     }
 }
 
