@@ -1,7 +1,6 @@
 #include "Classes/Command/ServerCommands.h"
 
 #include "Classes/Command/CommandCenter.h"
-#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Network/JsonObject.h"
@@ -48,12 +47,14 @@ std::shared_ptr<cGameInfo> GameInfo()
 void GrantRewards(int system, int invite)
 {
     const auto& ledgers = cSingleton<cPurchaseLogManager>::Instance();
-    const auto gameInfo = GameInfo();
-    gameInfo->IncreaseSystemReward(system);
     const auto gift = system != 0 ? ledgers->LogSystemGift(system) : nullptr;
-    gameInfo->IncreaseReferralReward(invite);
     const auto reward = invite != 0 ? ledgers->LogInviteReward(invite) : nullptr;
-    cData::Instance()->SaveTogether({gameInfo->GetRow(), gift, reward});
+    cSingleton<cGameInfoManager>::Instance()->Save(
+        [&](cGameInfo& info) {
+            info.IncreaseSystemReward(system);
+            info.IncreaseReferralReward(invite);
+        },
+        {gift, reward});
 }
 
 void HandleCheckInfoReply(const cJsonObject& reply, const cBasicString& salt)
@@ -116,8 +117,7 @@ void cInviteCodeCommand::SendRequest()
     Post(INVITE_CODE_URL, "", [](const cJsonObject* reply) {
         if (const auto code = reply ? ReadInviteCodeReply(*reply) : std::nullopt)
         {
-            GameInfo()->SetInviteCode(*code);
-            cSingleton<cGameInfoManager>::Instance()->Save();
+            cSingleton<cGameInfoManager>::Instance()->Save([&](cGameInfo& info) { info.SetInviteCode(*code); });
         }
     });
 }

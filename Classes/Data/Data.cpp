@@ -11,10 +11,15 @@ bool cData::Save(const std::shared_ptr<const QVLib::QVData::cDataObject>& record
     return Settle(cDataModel::Save(record), /*isWhole=*/record == nullptr);
 }
 
-bool cData::SaveTogether(std::initializer_list<std::shared_ptr<const QVLib::QVData::cDataObject>> records)
+bool cData::SaveTogether(const QVLib::QVData::RecordList& records)
 {
-    const bool isInBattle = QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel() != nullptr;
+    const bool isInBattle = IsInBattle();
     return Settle(isInBattle ? cDataModel::SaveTogether(records) : SaveAlong(records), /*isWhole=*/!isInBattle);
+}
+
+bool cData::IsInBattle()
+{
+    return QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel() != nullptr;
 }
 
 bool cData::Settle(bool isSaved, bool isWhole)

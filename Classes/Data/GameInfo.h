@@ -48,6 +48,9 @@ class cGameInfo
 public:
     /// Grants the skill refreshes earned since the last opening and brings an older row up to date.
     explicit cGameInfo(std::shared_ptr<cGameInfoSO> row);
+    /// Wraps a copy of the row as it was last saved, granting and upgrading nothing: the player's own record has done
+    /// both.
+    static cGameInfo OfSavedRow(std::shared_ptr<cGameInfoSO> row) { return cGameInfo(std::move(row), sAsItIs{}); }
 
     unsigned GetMainCharacterID() const { return _Row->Get<unsigned>("MainCharacterID"); }
     void SetMainCharacterID(unsigned id) { _Row->Set("MainCharacterID", id); }
@@ -108,6 +111,11 @@ public:
     const std::shared_ptr<cGameInfoSO>& GetRow() const { return _Row; }
 
 private:
+    struct sAsItIs
+    {
+    };
+    cGameInfo(std::shared_ptr<cGameInfoSO> row, sAsItIs) : _Row(std::move(row)) {}
+
     void GrantDailySkillRefreshes();
     void SetUpSecurityCode();
     void UpgradeVersion0To1();

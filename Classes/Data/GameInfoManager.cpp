@@ -25,8 +25,26 @@ int cGameInfoManager::GetTeamLevel()
     return gameInfo ? gameInfo->GetTeamLevel() : 0;
 }
 
-void cGameInfoManager::Save()
+void cGameInfoManager::Save(const std::function<void(cGameInfo&)>& change, const QVLib::QVData::RecordList& records)
 {
-    if (_GameInfo)
-        cData::Instance()->SaveTogether({_GameInfo->GetRow()});
+    const auto gameInfo = GetGameInfo();
+    if (!gameInfo)
+    {
+        cData::Instance()->SaveTogether(records);
+        return;
+    }
+    cData::Instance()->SaveChange<cGameInfoSO>(
+        gameInfo->GetRow(),
+        [&](const std::shared_ptr<cGameInfoSO>& row) {
+            if (!change)
+                return;
+            if (row == gameInfo->GetRow())
+            {
+                change(*gameInfo);
+                return;
+            }
+            cGameInfo saved = cGameInfo::OfSavedRow(row);
+            change(saved);
+        },
+        records);
 }

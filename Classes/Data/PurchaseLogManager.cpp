@@ -74,10 +74,12 @@ void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
     const auto log = FindPurchaseLog(transactionID);
     if (!log)
         return;
-    log->LogState(ePurchaseState::Notified);
     // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it.
-    const auto gameInfo = QVLib::cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
-    cData::Instance()->SaveTogether({log->GetRow(), gameInfo ? gameInfo->GetRow() : nullptr});
+    // In a battle that credit waits among the turn's changes for the save at the next turn's start, and so does this.
+    const bool waitsForTheTurn = log->GetRow()->IsDirty() && cData::IsInBattle();
+    log->LogState(ePurchaseState::Notified);
+    if (!waitsForTheTurn)
+        QVLib::cSingleton<cGameInfoManager>::Instance()->Save(nullptr, {log->GetRow()});
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const

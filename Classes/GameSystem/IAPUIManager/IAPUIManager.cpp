@@ -37,8 +37,7 @@ std::shared_ptr<cGameInfo> GameInfo()
 
 void SaveClaimingCode(const cBasicString& code)
 {
-    GameInfo()->SetClaimingCode(code);
-    QVLib::cSingleton<cGameInfoManager>::Instance()->Save();
+    QVLib::cSingleton<cGameInfoManager>::Instance()->Save([&](cGameInfo& info) { info.SetClaimingCode(code); });
 }
 
 void EndPurchase()

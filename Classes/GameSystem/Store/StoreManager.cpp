@@ -1,6 +1,5 @@
 #include "Classes/GameSystem/Store/StoreManager.h"
 
-#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
@@ -18,20 +17,23 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
 
     _IsInviting = !gameInfo->GetClaimingCode().empty();
     const bool claimsReferral = _IsInviting && isInvitePurchase;
-    if (claimsReferral)
-        gameInfo->SetIsReferralClaimed(true);
-    gameInfo->SetClaimingCode("");
 
     const bool isFirstPurchase = gameInfo->GetPurchaseMoney() <= 0;
     if (isFirstPurchase)
         GetAnalyzer()->LogEvent(ANALYSIS_IAP_INVITE_PURCHASED, {{"invite", isInvitePurchase ? "YES" : "NO"}});
 
-    gameInfo->ModifyMoney(product->GetAmount() + bonus);
     const auto entry = cSingleton<cPurchaseLogManager>::Instance()->LogValue(
         transactionID, product->GetAmount() + (claimsReferral ? bonus : 0));
-    gameInfo->IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
     // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
-    cData::Instance()->SaveTogether({gameInfo->GetRow(), entry});
+    cSingleton<cGameInfoManager>::Instance()->Save(
+        [&](cGameInfo& info) {
+            if (claimsReferral)
+                info.SetIsReferralClaimed(true);
+            info.SetClaimingCode("");
+            info.ModifyMoney(product->GetAmount() + bonus);
+            info.IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
+        },
+        {entry});
 
     GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
     GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});

@@ -64,7 +64,7 @@ bool IsNone(const cDataObject&)
     return false;
 }
 
-std::function<bool(const cDataObject&)> IsListed(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+std::function<bool(const cDataObject&)> IsListed(const RecordList& records)
 {
     std::vector<const cDataObject*> listed;
     for (const auto& record : records)
@@ -275,6 +275,16 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
     return record;
 }
 
+cDataModel::RecordPtr cDataModel::FetchSaved(sDataObjectMapper& mapper, std::int64_t uid, RecordFactory make)
+{
+    RecordPtr saved;
+    mapper.Selector(_Connection, MakeFormatString("`UID`=%lld", uid), [&](int count, char** values, char** names) {
+        saved = make(count, values, names);
+        return true;
+    });
+    return saved;
+}
+
 bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
 {
     if (record)
@@ -284,19 +294,27 @@ bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
     return SaveChanges(IsAny, IsNone);
 }
 
-bool cDataModel::SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+bool cDataModel::SaveTogether(const RecordList& records)
 {
     const auto isListed = IsListed(records);
     return SaveChanges(isListed, isListed);
 }
 
-bool cDataModel::SaveAlong(std::initializer_list<std::shared_ptr<const cDataObject>> records)
+bool cDataModel::SaveAlong(const RecordList& records)
 {
     return SaveChanges(IsAny, IsListed(records));
 }
 
+bool cDataModel::SaveInPlace(sDataObjectMapper& mapper, const RecordPtr& saved, const RecordList& records)
+{
+    const auto isListed = IsListed(records);
+    const sChange substitute{&GetCache(mapper), saved};
+    return SaveChanges(
+        isListed, [&](const cDataObject& record) { return &record == saved.get() || isListed(record); }, &substitute);
+}
+
 bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
-                             const std::function<bool(const cDataObject&)>& isRequired)
+                             const std::function<bool(const cDataObject&)>& isRequired, const sChange* substitute)
 {
     if (!Execute(_Connection, "BEGIN"))
     {
@@ -304,6 +322,10 @@ bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIn
     }
 
     cVector<sChange> changes = CollectChanges(isIncluded);
+    if (substitute && substitute->record->IsDirty())
+    {
+        changes.push_back(*substitute);
+    }
     bool hasRequiredFailed = false;
     const std::size_t failedCount = changes.remove_if([&](const sChange& change) {
         if (WriteChange(change))

@@ -2,8 +2,8 @@
 
 #include "Library/QVLib/Data/Mapper.h"
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace QVLib::QVData
 {
@@ -16,6 +16,9 @@ enum class eMissingDatabase
     Create,
     Refuse
 };
+
+/// Records to be saved together; empty pointers are passed over.
+using RecordList = std::vector<std::shared_ptr<const cDataObject>>;
 
 /// The file of the database NAME in a directory, which may end in a slash.
 cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name);
@@ -74,11 +77,29 @@ public:
     /// records that do not fail are written all the same.
     bool Save(const std::shared_ptr<const cDataObject>& record = nullptr);
     /// Writes the changes of these records, and of no others, in one transaction: all of them or, if one fails, none,
-    /// which are then left for the next save. Empty pointers are passed over.
-    bool SaveTogether(std::initializer_list<std::shared_ptr<const cDataObject>> records);
+    /// which are then left for the next save.
+    bool SaveTogether(const RecordList& records);
     /// Writes the changes of every record in one transaction, as a whole save does, but none of them, which are then
     /// left for the next save, when one of these records fails.
-    bool SaveAlong(std::initializer_list<std::shared_ptr<const cDataObject>> records);
+    bool SaveAlong(const RecordList& records);
+    /// Makes CHANGE to RECORD, and to a copy of its row as it was last saved, which it writes with the others as
+    /// SaveTogether does: RECORD keeps its earlier changes, and stays dirty, for a later save. A row never saved is
+    /// written as RECORD holds it. CHANGE is made to the copy first, so that the record's own events come last.
+    template <class T>
+    bool SaveChangeAlone(const std::shared_ptr<T>& record, const std::function<void(const std::shared_ptr<T>&)>& change,
+                         RecordList others)
+    {
+        const auto saved = std::static_pointer_cast<T>(FetchSaved(T::_Mapper, record->GetUID(), &MakeRecord<T>));
+        if (saved)
+            change(saved);
+        change(record);
+        if (!saved)
+        {
+            others.push_back(record);
+            return SaveTogether(others);
+        }
+        return SaveInPlace(T::_Mapper, saved, others);
+    }
 
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
@@ -115,10 +136,14 @@ private:
 
     cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
+    /// A record of the saved row apart from the live one, which no fetch finds.
+    RecordPtr FetchSaved(sDataObjectMapper& mapper, std::int64_t uid, RecordFactory make);
+    /// Writes the copy of a saved row in the place of its live record, which stays as it is, with these records.
+    bool SaveInPlace(sDataObjectMapper& mapper, const RecordPtr& saved, const RecordList& records);
 
     /// Writes nothing when a record that is required fails.
     bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
-                     const std::function<bool(const cDataObject&)>& isRequired);
+                     const std::function<bool(const cDataObject&)>& isRequired, const sChange* substitute = nullptr);
     cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);

@@ -9,6 +9,7 @@
 #include "Classes/Data/LevelManager.h"
 #include "Classes/Data/StatusManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 #include "Tests/Support/BattleTest.h"
 
 #include <gmock/gmock.h>
@@ -261,6 +262,41 @@ TEST_F(BattleFlow, TheCureIsOnlyForThePlayersSideAndOnlyWhenPaid)
     Game().tap("cDialogBox > OK");
     EXPECT_EQ(Hero()->GetHP(), 1);
     Game().waitForText(GetText("NOT_ENOUGH_MONEY"));
+}
+
+TEST_F(BattleFlow, APurchaseAndAGrantAfterACureInOneTurnAreKeptWhileTheTurnResumesUncuredAndUnpaid)
+{
+    constexpr int GEMS_AT_TURN_START = 5;
+    constexpr int PACK = 30;
+    constexpr int GIFT = 50;
+    RunGameAndKill([&](playtest::Driver& game) {
+        EnterBattle(QUIET_FIELD);
+        SetMoney(GEMS_AT_TURN_START);
+        Hero()->DamageHPPercent(0.5f, false);
+        PlayUntilPlayerTurn();
+        PushCommand<cBattleCureCommand>(&Battle());
+        game.step(2);
+        game.tap("cDialogBox > OK");
+        ASSERT_EQ(FindGameInfo()->GetMoney(), 0);
+
+        QVLib::cSingleton<cGameSystem>::Instance()->GetIAPUIManager()->SetIsActive(true);
+        game.tap("cIAPUI > 30");
+        game.tap("cDialogBox > Cancel");
+        game.waitForText("Your gems have arrived");
+        game.takeProblems();
+        ASSERT_EQ(FindGameInfo()->GetMoney(), PACK);
+
+        game.server().setPage("checkInfo.php", shell::granting(GIFT, /*referralMoney=*/0));
+        PushCommand<cCheckInfoCommand>();
+        game.waitUntil([] { return FindGameInfo()->GetSystemReward() > 0; }, "the grant");
+    });
+    RunGame([&](playtest::Driver&) {
+        AwaitResumeOffer(QUIET_FIELD);
+        EXPECT_EQ(FindGameInfo()->GetMoney(), GEMS_AT_TURN_START + PACK);
+        EXPECT_EQ(FindGameInfo()->GetPurchaseMoney(), PACK);
+        EXPECT_EQ(FindGameInfo()->GetSystemReward(), GIFT);
+        EXPECT_LT(Hero()->GetHP(), Hero()->GetMaxHP());
+    });
 }
 
 TEST_F(BattleFlow, BackUndoesTheWalk)

@@ -206,6 +206,37 @@ TEST_F(DataModel, SavingAlongWritesEveryChangeUnlessOneOfTheListedRecordsFails)
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("listed", "along"));
 }
 
+TEST_F(DataModel, AChangeSavedAloneIsWrittenOntoTheRowAsLastSavedAndLeavesTheRecordsOtherChangesWaiting)
+{
+    const auto addTen = [](const std::shared_ptr<cItemSO>& item) { item->SetCount(item->GetCount() + 10); };
+    const auto item = Create("item");
+    ASSERT_TRUE(_Model.Save());
+    item->SetCount(5);
+    item->SetWeight(2);
+
+    const auto bad = Create("bad");
+    bad->SetCount(-1);
+    EXPECT_FALSE(_Model.SaveChangeAlone<cItemSO>(item, addTen, {bad}));
+    EXPECT_EQ(item->GetCount(), 15);
+
+    const auto unsaved = Create("unsaved");
+    EXPECT_TRUE(_Model.SaveChangeAlone<cItemSO>(item, addTen, {Create("along"), nullptr}));
+    EXPECT_TRUE(_Model.SaveChangeAlone<cItemSO>(unsaved, addTen, {}));
+    EXPECT_EQ(item->GetCount(), 25);
+    EXPECT_TRUE(item->IsDirty());
+
+    EXPECT_TRUE(Reopen());
+    std::vector<std::pair<std::string, std::int64_t>> counts;
+    for (const auto& saved : _Model.Fetch<cItemSO>())
+    {
+        counts.emplace_back(saved->GetName(), saved->GetCount());
+        EXPECT_EQ(saved->GetWeight(), 0);
+    }
+    EXPECT_THAT(counts, testing::UnorderedElementsAre(std::pair<std::string, std::int64_t>("item", 11),
+                                                      std::pair<std::string, std::int64_t>("along", 1),
+                                                      std::pair<std::string, std::int64_t>("unsaved", 11)));
+}
+
 TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
 {
     const auto changed = Create("old");
