@@ -272,15 +272,12 @@ Name Parser::FindDamagedFile(const Name& path)
     DataFile sheet;
     if (!FindFirstTexture(sheet, folder))
         return QVLib::MakeFormatString(SheetFile, folder);
-    if (QVLib::cSingleton<AnimationCache>::Instance()->IsAnimationCached(folder))
-        return {};
 
-    DataFile animations;
-    const Element* animation = FindFirstAnimation(animations, folder);
-    bool isReadable = animation != nullptr;
-    for (; animation && isReadable; animation = animation->next_sibling("Animation"))
-        isReadable = !FindText(*animation, "name") || ReadFrameCount(*animation);
-    return isReadable ? Name() : QVLib::MakeFormatString(AnimationFile, folder);
+    // The animations are read into the cache as a figure's first read would, so that they are read once.
+    AnimationCache& cache = *QVLib::cSingleton<AnimationCache>::Instance();
+    if (!cache.IsAnimationCached(folder) && ParseAnimationXML2Character(folder, ""))
+        cache.MarkAnimationCached(folder);
+    return cache.IsAnimationCached(folder) ? Name() : QVLib::MakeFormatString(AnimationFile, folder);
 }
 
 }

@@ -221,8 +221,12 @@ TEST_F(FTCCharacter, AFilteredReadHoldsUntilTheCacheIsCleared)
 TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemUnasked)
 {
     using testing::EndsWith;
-    QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
-    EXPECT_EQ(FTC::Parser::FindDamagedFile(WriteFolder("whole", Sheet, Animations)), "");
+    auto& cache = *QVLib::cSingleton<FTC::AnimationCache>::Instance();
+    cache.Clear();
+    // A sound folder's animations are read once: by the check, into the cache that the figure's read then finds.
+    const std::string sound = WriteFolder("whole", Sheet, Animations);
+    EXPECT_EQ(FTC::Parser::FindDamagedFile(sound), "");
+    EXPECT_TRUE(cache.IsAnimationCached(sound.substr(0, sound.find_last_of('/'))));
 
     std::string endlessNesting;
     for (int i = 0; i < 200'000; ++i)
