@@ -3,13 +3,14 @@
 local level = Level()
 local miller = Speaker("villager", "LEVEL_1_NAME_MILLER", Side.Right)
 local tollTaker = Speaker("bandit", "LEVEL_1_NAME_TOLL_TAKER", Side.Right)
+local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
 
 level:OnSetup(function()
     level:Allow { each = 1 }
     level:SetDefaultAI(AI.Nearest)
 
     level:Ally { class = Class.Villager, slot = 1, tag = "Miller", name = miller.name, moves = false, acts = false }
-    level:Ally { class = Class.Swordsman, slot = 2, name = "LEVEL_1_NAME_ODA", rank = Rank.B }
+    level:Ally { class = Class.Swordsman, slot = 2, tag = "Oda", name = oda.name, rank = Rank.B }
     level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name, str = -3 }
     level:Enemy { class = Class.Bandit, slot = 3, sta = -2, str = -4, wakesAfter = 2 * Round }
     level:Enemy { class = Class.Poacher, slot = 4, sta = -2, str = -4, wakesAfter = 3 * Round }
@@ -27,6 +28,9 @@ level:OnBattleStart(function()
         Say(tollTaker, "LEVEL_1_TALK_TOLL"),
         Focus(Hero),
         Say(Tarvo, "LEVEL_1_TALK_ANSWER"),
+        -- Oda is quick and goes his own way: he says so, or the player would take his first move for their own.
+        Focus("Oda"),
+        Say(oda, "LEVEL_1_TALK_WATCH"),
     }
 end)
 

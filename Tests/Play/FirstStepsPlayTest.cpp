@@ -3,11 +3,14 @@
 #include "Classes/BattleSystem/BattleMapManager/Path/PathGraph.h"
 #include "Classes/BattleSystem/BattleTurnHandler.h"
 #include "Classes/Data/GameInfo.h"
+#include "Classes/Data/LanguageManager.h"
 #include "Engine/TileMap/TileMap.h"
 #include "Tests/Support/BattleTest.h"
 #include "Tools/Playtest/Campaign/CampaignPlayer.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace
 {
@@ -91,6 +94,41 @@ TEST_F(FirstSteps, TheTapThatClosesATalkLeavesTheMapAlone)
     game.tapAt(besideTheHero);
     game.waitFor("cBattleUI > Back");
     EXPECT_NE(Hero()->GetPosition(), start);
+}
+
+// An ally under the computer's command who sets off the moment the opening talk closes looks, to a newcomer, like the
+// player's own unit answering the tap: so the last line is his, and the tap itself leaves the player's units alone.
+TEST_F(FirstSteps, TheAllyWhoSetsOffAsTheOpeningTalkClosesHasJustSaidSo)
+{
+    auto& game = StartGame();
+    EnterBattle();
+    std::map<unsigned, sCell> starts;
+    for (const auto& unit : BattleCharacters().FindBattleCharacter(ePartyType::Player))
+        starts.emplace(unit->GetBattleCharacterID(), unit->GetPosition());
+    const sCell heroStart = Hero()->GetPosition();
+
+    std::string lastSpeaker;
+    while (!IsPlayersTurn())
+    {
+        game.waitUntil([] { return IsPlayersTurn() || screen::shows("cConversationBox"); }, "a line or the turn");
+        if (IsPlayersTurn())
+            break;
+        lastSpeaker = Text("cConversationBox > _NameLabel");
+        game.tapAt(PlaceOfCell({heroStart.x + 1, heroStart.y - 1}));
+        game.wait(0.5f);
+    }
+
+    std::vector<std::string> setOff;
+    for (const auto& [id, start] : starts)
+    {
+        const auto unit = BattleCharacters().FindBattleCharacter(id);
+        if (unit->GetPosition() == start)
+            continue;
+        EXPECT_TRUE(unit->IsAI()) << "a unit of the player's moved before the player's first turn";
+        setOff.push_back(cLanguageManager::Instance()->GetCharacterName(unit->GetName1(), unit->GetName2()));
+    }
+    ASSERT_THAT(setOff, testing::SizeIs(1));
+    EXPECT_EQ(lastSpeaker, setOff.front());
 }
 
 TEST_F(FirstSteps, TheGiftThatTheLessonPointsAtIsClaimedByItsTap)
