@@ -82,8 +82,8 @@ void fitIntoDisplay(SDL_Window* window, PixelSize asked)
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, usable.x + borders.x + (room.width - size.width) / 2,
                           usable.y + borders.y + (room.height - size.height) / 2);
-    engine::log("The window of " + describe(asked) + " is larger than the display's usable " +
-                describe({usable.w, usable.h}) + ", and opens at " + describe(size) + ".");
+    engine::log("The window of " + describe(asked) + " and its frame do not fit into the display's usable " +
+                describe({usable.w, usable.h}) + ", so it opens at " + describe(size) + ".");
 }
 
 void setIcon(SDL_Window* window)

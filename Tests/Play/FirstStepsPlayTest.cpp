@@ -17,7 +17,8 @@ namespace
 
 using playtest::Driver;
 
-/// The hero acts first, and is told something as his first move begins, while the map already takes taps.
+/// The hero acts first, and is told something as his first move begins, while the map already takes taps: as a lesson
+/// of the prologue does.
 constexpr char TALK_AS_THE_HERO_MOVES[] = R"(
     level:OnSetup(function()
         level:SetDefaultAI(AI.Nearest)
@@ -25,8 +26,8 @@ constexpr char TALK_AS_THE_HERO_MOVES[] = R"(
         level:Condition("LEVEL_1_WIN", Win.DefeatAll())
     end)
     level:ModifyCT(Hero, 9000)
-    level:OnMove(function()
-        if level:Once("Talk") then
+    level:OnMove(function(unit)
+        if level:GetCharacterTagByID(unit) == Hero and level:Once("Talk") then
             level:Scene { Say(Tarvo, "LEVEL_1_TALK_PLEA"), Say(Tarvo, "LEVEL_1_TALK_ANSWER") }
         end
     end)
@@ -59,6 +60,8 @@ TEST_F(FirstSteps, TheCuresQuestionTellsItsPriceAndThePlayersGems)
     auto& game = StartGame();
     EnterBattle(TALK_AS_THE_HERO_MOVES);
     PlayUntilPlayerTurn();
+    for (int line = 0; line < 2; ++line)
+        game.tap("cConversationBox");
     FindGameInfo()->ModifyMoney(12 - FindGameInfo()->GetMoney());
     Hero()->DamageHPPercent(0.5f, false);
 
@@ -77,6 +80,7 @@ TEST_F(FirstSteps, TheTapThatClosesATalkLeavesTheMapAlone)
     auto& game = StartGame();
     EnterBattle(TALK_AS_THE_HERO_MOVES);
     game.waitFor("cConversationBox");
+    ASSERT_TRUE(IsPlayersTurn()) << "the map must already take taps under the talk";
     const sCell start = Hero()->GetPosition();
     const engine::Point besideTheHero = PlaceOfCell({start.x - 1, start.y});
 
@@ -97,7 +101,7 @@ TEST_F(FirstSteps, TheTapThatClosesATalkLeavesTheMapAlone)
 }
 
 // An ally under the computer's command who sets off the moment the opening talk closes looks, to a newcomer, like the
-// player's own unit answering the tap: so the last line is his, and the tap itself leaves the player's units alone.
+// player's own unit answering the tap that closed it: so the talk's last line is his.
 TEST_F(FirstSteps, TheAllyWhoSetsOffAsTheOpeningTalkClosesHasJustSaidSo)
 {
     auto& game = StartGame();
@@ -105,30 +109,35 @@ TEST_F(FirstSteps, TheAllyWhoSetsOffAsTheOpeningTalkClosesHasJustSaidSo)
     std::map<unsigned, sCell> starts;
     for (const auto& unit : BattleCharacters().FindBattleCharacter(ePartyType::Player))
         starts.emplace(unit->GetBattleCharacterID(), unit->GetPosition());
-    const sCell heroStart = Hero()->GetPosition();
+    const auto movedSoFar = [&starts] {
+        std::vector<std::shared_ptr<cBattleCharacter>> moved;
+        for (const auto& [id, start] : starts)
+        {
+            if (const auto unit = BattleCharacters().FindBattleCharacter(id); unit->GetPosition() != start)
+                moved.push_back(unit);
+        }
+        return moved;
+    };
 
-    std::string lastSpeaker;
+    // Each line is tapped where the hero could walk, as a newcomer taps.
+    const sCell heroStart = Hero()->GetPosition();
+    std::string lastLineOfTheOpening;
     while (!IsPlayersTurn())
     {
         game.waitUntil([] { return IsPlayersTurn() || screen::shows("cConversationBox"); }, "a line or the turn");
         if (IsPlayersTurn())
             break;
-        lastSpeaker = Text("cConversationBox > _NameLabel");
+        if (movedSoFar().empty())
+            lastLineOfTheOpening = Text("cConversationBox > _NameLabel");
         game.tapAt(PlaceOfCell({heroStart.x + 1, heroStart.y - 1}));
         game.wait(0.5f);
     }
 
-    std::vector<std::string> setOff;
-    for (const auto& [id, start] : starts)
-    {
-        const auto unit = BattleCharacters().FindBattleCharacter(id);
-        if (unit->GetPosition() == start)
-            continue;
-        EXPECT_TRUE(unit->IsAI()) << "a unit of the player's moved before the player's first turn";
-        setOff.push_back(cLanguageManager::Instance()->GetCharacterName(unit->GetName1(), unit->GetName2()));
-    }
-    ASSERT_THAT(setOff, testing::SizeIs(1));
-    EXPECT_EQ(lastSpeaker, setOff.front());
+    const auto moved = movedSoFar();
+    ASSERT_THAT(moved, testing::SizeIs(1));
+    EXPECT_TRUE(moved.front()->IsAI()) << "a unit of the player's own moved before the player's first turn";
+    EXPECT_EQ(lastLineOfTheOpening,
+              cLanguageManager::Instance()->GetCharacterName(moved.front()->GetName1(), moved.front()->GetName2()));
 }
 
 TEST_F(FirstSteps, TheGiftThatTheLessonPointsAtIsClaimedByItsTap)

@@ -135,8 +135,8 @@ TEST(Tarvo, AWindowLargerThanTheDisplayIsFittedIntoItInItsShape)
                       data.GetPath()});
 
     EXPECT_TRUE(Eventually([&] { return display.GetPixel(640, 400) != Black; }));
-    EXPECT_THAT(data.Read("log"), testing::HasSubstr("1920x1080 is larger than the display's usable 1280x800, and "
-                                                     "opens at 1280x720"));
+    EXPECT_THAT(data.Read("log"), testing::HasSubstr("1920x1080 and its frame do not fit into the display's "
+                                                     "usable 1280x800, so it opens at 1280x720"));
     const sProgramResult window = RunProgram({"sh", "-c", "xdotool search --classname tarvo getwindowgeometry"});
     EXPECT_THAT(window.Output, testing::HasSubstr("Position: 0,40"));
     EXPECT_THAT(window.Output, testing::HasSubstr("Geometry: 1280x720"));
