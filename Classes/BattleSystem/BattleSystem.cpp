@@ -180,7 +180,7 @@ void cBattleSystem::RunLoadingStep(void (cBattleSystem::*step)())
     }
     catch (const cUnreadableLayout& error)
     {
-        AbandonSetUp(error.what());
+        StopSetUpWithout(error.GetFile());
     }
 }
 
@@ -246,12 +246,6 @@ void cBattleSystem::StopSetUpWithout(const QVLib::cBasicString& damagedFile)
         Game().GoMainState();
 }
 
-void cBattleSystem::AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile)
-{
-    if (!unreadableFile.empty())
-        AbandonSetUp("The battle cannot begin without " + unreadableFile);
-}
-
 void cBattleSystem::CreateBattleManager()
 {
     _BattleManager = std::make_shared<cBattleManager>(this);
@@ -260,7 +254,8 @@ void cBattleSystem::CreateBattleManager()
 void cBattleSystem::CreateBattleMapManager()
 {
     _BattleMapManager = std::make_shared<cBattleMapManager>(this, _Level->GetMapFile());
-    AbandonSetUpWithout(_BattleMapManager->GetUnreadableFile());
+    if (const QVLib::cBasicString map = _BattleMapManager->GetUnreadableFile(); !map.empty())
+        StopSetUpWithout(map);
 }
 
 void cBattleSystem::CreateBattleInfoManager()

@@ -104,7 +104,6 @@ private:
     void FinishSetUp(bool skipInfo);
     void ClearSavedBattle();
     void LeaveAsWinner();
-    void AbandonSetUpWithout(const QVLib::cBasicString& unreadableFile);
     void StopSetUpWithout(const QVLib::cBasicString& damagedFile);
 
     std::shared_ptr<cBattleLayer> _BattleLayer;

@@ -4,11 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-/// Thrown while a battle is set up, which is then abandoned with this error.
+/// Thrown while a battle is set up, which then stops and names the file.
 class cUnreadableLayout : public std::runtime_error
 {
 public:
-    explicit cUnreadableLayout(const std::string& file) : runtime_error("The battle cannot begin without " + file) {}
+    explicit cUnreadableLayout(const std::string& file) : runtime_error(file + " cannot be read"), _File(file) {}
+
+    const std::string& GetFile() const { return _File; }
+
+private:
+    std::string _File;
 };
 
 /// Passes on a screen that a manager's constructor has made; the class names its LAYOUT_FILE for the error.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace engine
 {
@@ -71,12 +72,16 @@ constexpr int PointsPerPixel = 4;
 constexpr unsigned Resolution = 72 / PointsPerPixel;
 /// Every open face holds a file, and resizing the window asks for ever new sizes.
 constexpr std::size_t MaxOpenFaces = 128;
+/// Any size tells whether a file opens.
+constexpr float ProbeSize = 24;
 
 struct Faces
 {
     Faces() { TTF_Init(); }
 
     std::map<std::pair<std::string, int>, std::shared_ptr<Face>> open;
+    /// The typefaces that were named as unusable, so that each is named once.
+    std::set<std::string> unusable;
 };
 
 std::string findFontFile(const std::string& name)
@@ -100,8 +105,10 @@ std::shared_ptr<Face> openFace(const std::string& name, float size)
 
     const std::string file = findFontFile(name);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), points, Resolution, Resolution);
-    if (!font && (name == DefaultFont || name == FallbackFont))
-        logError("Missing font: " + name);
+    // A name that the game does not ship is asked for the default typeface, quietly; a file that it ships is not.
+    if (!font && (!file.empty() || name == DefaultFont || name == FallbackFont) &&
+        immortal<Faces>().unusable.insert(name).second)
+        logError("The font " + name + " is missing or damaged.");
     return open[{name, points}] = font ? std::make_shared<Face>(font) : nullptr;
 }
 
@@ -121,6 +128,17 @@ Font::Font(const std::string& name, float size) : _size(size), _face(openFace(wi
 {
     if (!_face)
         _face = openFace(DefaultFont, size);
+    // So that even the message that names a damaged default typeface can be read.
+    if (!_face)
+        _face = openFace(FallbackFont, size);
+}
+
+std::string Font::unusableDefaultFile()
+{
+    if (openFace(DefaultFont, ProbeSize))
+        return {};
+    const std::string file = findFontFile(DefaultFont);
+    return "Fonts/" + (file.empty() ? std::string(DefaultFont) + ".ttf" : file.substr(file.find_last_of('/') + 1));
 }
 
 float Font::lineHeight() const

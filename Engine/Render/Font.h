@@ -18,6 +18,10 @@ public:
     /// An unknown name gives the default typeface.
     Font(const std::string& name, float size);
 
+    /// The file of the default typeface, such as "Fonts/Lato-Bold.ttf", when it is missing or cannot be read: most of
+    /// the game's words are set in it. Empty when it opens.
+    static std::string unusableDefaultFile();
+
     float lineHeight() const;
     float width(std::string_view line) const;
     /// Draws one line, whose top-left corner goes to the given place.
@@ -34,7 +38,7 @@ private:
     std::vector<Run> split(std::string_view line) const;
 
     float _size;
-    /// Null only when even the default typeface is missing.
+    /// Null only when neither the default typeface nor the one for other scripts opens.
     std::shared_ptr<Face> _face;
 };
 

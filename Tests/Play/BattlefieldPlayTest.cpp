@@ -195,18 +195,33 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     PlayUntilPlayerTurn();
 }
 
-TEST_F(BattlefieldPlay, ASavedBattleWhoseMapHasBrokenIsGivenUp)
+// Giving it up would lose the turns fought for a file that installing the game again brings back.
+TEST_F(BattlefieldPlay, ASavedBattleWhoseMapOrScreenHasBrokenIsResumedOnceTheFileIsBack)
 {
     RunGameAndKill([&](playtest::Driver&) {
         playtest::company::fill();
         EnterBattle(QUIET_FIELD);
         PlayUntilPlayerTurn();
         _DataFolder.Write("progress", DescribeProgress());
+        _DataFolder.Write("battle", DescribeBattle());
     });
-    _Overlay.Write(MAP_FILE, "");
-    RunGameAndKill([&](playtest::Driver&) { ExpectMessageAndMenu(MAP_FILE); });
-    RunGame([&](playtest::Driver&) {
-        EXPECT_EQ(QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel(), nullptr);
+    for (const char* file : {MAP_FILE, "UI/CCB/BattleUI.ccbi"})
+    {
+        SCOPED_TRACE(file);
+        _Overlay.Write(file, "");
+        RunGameAndKill([&](playtest::Driver& game) {
+            game.waitForText(std::string(file) + ", which is missing or damaged");
+            game.wait(1);
+            EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(file)));
+            EXPECT_FALSE(QVLib::cSingleton<cGameSystem>::Instance()->GetMainMenuSystem());
+        });
+        std::filesystem::remove(_Overlay.PathOf(file));
+    }
+    RunGame([&](playtest::Driver& game) {
+        AwaitResumeOffer(QUIET_FIELD);
+        game.tap("cDialogBox > OK");
+        PlayUntilPlayerTurn();
+        EXPECT_EQ(DescribeBattle(), _DataFolder.Read("battle"));
         EXPECT_EQ(DescribeProgress(), _DataFolder.Read("progress"));
     });
 }

@@ -21,6 +21,7 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 #include "Classes/GameSystem/Store/Store.h"
 #include "Classes/Misc/Timer/Timer.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Generated/Settings.h"
@@ -116,6 +117,16 @@ bool HasWorkingShaders()
     return false;
 }
 
+/// Without its default typeface the game would show empty boxes where most of its words go.
+bool HasItsTypeface()
+{
+    const std::string broken = engine::Font::unusableDefaultFile();
+    if (broken.empty())
+        return true;
+    StopStartUpWithout(broken);
+    return false;
+}
+
 void GoOnAfterLoading()
 {
     if (const auto level = cSingleton<cLevelManager>::Instance()->FindStartedLevel())
@@ -130,7 +141,7 @@ void cLoadingState::Enter()
 {
     ShowInNewScene();
     cTimer::Once([this] {
-        if (!HasWorkingShaders())
+        if (!HasWorkingShaders() || !HasItsTypeface())
             return;
         SetUpLanguage();
         SetUpDataModel();

@@ -120,6 +120,8 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Script/base.zem", "not enciphered"},
         {"Shader/Character.fsh", "not a shader"},
         {"Shader/Character.vsh", std::nullopt},
+        {"Fonts/Lato-Bold.ttf", "not a font"},
+        {"Fonts/Lato-Bold.ttf", std::nullopt},
     };
     MakeSave();
     cDamagedInstallation installation;
