@@ -345,11 +345,13 @@ void cBattleManager::BattleEnd()
     LogBattleEnd(_BattleSystem->GetLevelID(), isWin);
 
     CallHook(_ScriptHandlers.OnBattleEnd, {isWin});
-    // Nothing may save from here to the exit: a kill would replay the last turn and pay its rewards twice.
+    // The rewards are saved with the end of the battle, or a kill would replay the last turn and pay them twice.
     RunOrResume([this, isWin] {
         if (isWin)
             _BattleSystem->GetBattleRewardManager()->Check();
         _BattleSystem->GetBattleReportUIManager()->Activate();
+        if (isWin)
+            _BattleSystem->KeepWin();
     });
 }
 

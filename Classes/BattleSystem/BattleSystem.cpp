@@ -419,13 +419,21 @@ void cBattleSystem::ClearSavedBattle()
     QVLib::cSingleton<cBattleCheckerInfoManager>::Instance()->RemoveBattleCheckerInfo(_LevelID);
 }
 
-void cBattleSystem::LeaveAsWinner()
+void cBattleSystem::KeepWin()
 {
+    // The battle's own records stay as they are until the exit, for the report; a level that is not started is never
+    // resumed from them, and the next battle clears them first.
+    QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     const auto gameInfo = FindGameInfo();
     gameInfo->SetTeamLevel(std::max<int>(gameInfo->GetTeamLevel(), _LevelID + 1));
     _Level->Clear();
-    QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnBattleEnded(SaveAndGoToMainMenu);
     Game().Save();
+}
+
+void cBattleSystem::LeaveAsWinner()
+{
+    KeepWin();
+    QVLib::cSingleton<cFlowControlSystem>::Instance()->NotifyOnBattleEnded(SaveAndGoToMainMenu);
 }
 
 void cBattleSystem::StepLevelTimeTick()

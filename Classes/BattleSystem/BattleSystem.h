@@ -40,6 +40,9 @@ public:
     void SetUp(bool skipInfo);
     /// Clears the saved battle and leaves for the game flow. The second flag has no effect.
     void Exit(bool isWin, bool);
+    /// Saves a win as it is shown: its rewards, the cleared level and the company's level, with the battle no longer
+    /// one to resume. Its report may then take as long as the player likes, and a kill there loses nothing of it.
+    void KeepWin();
     void StepLevelTimeTick();
 
     unsigned GetLevelID() const { return _LevelID; }

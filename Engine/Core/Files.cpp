@@ -67,6 +67,20 @@ std::string find(std::string_view path)
     return isFile(inRoot) ? inRoot : std::string();
 }
 
+std::string nameOf(std::string_view fullPath)
+{
+    std::vector<std::string> folders;
+    for (const std::string& folder : searchPaths())
+        folders.push_back(join(join(resourceRoot(), folder), ""));
+    folders.push_back(join(resourceRoot(), ""));
+    for (const std::string& folder : folders)
+    {
+        if (folder.size() > 1 && fullPath.starts_with(folder))
+            return std::string(fullPath.substr(folder.size()));
+    }
+    return std::string(fullPath);
+}
+
 std::optional<std::string> read(std::string_view path)
 {
     const std::ifstream file(find(path), std::ios::binary);

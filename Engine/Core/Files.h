@@ -19,6 +19,8 @@ const std::vector<std::string>& searchPaths();
 
 /// The full path of an existing file, or an empty text. An absolute path stands for itself.
 std::string find(std::string_view path);
+/// The path by which a file that was found is looked for: the full path less its search folder.
+std::string nameOf(std::string_view fullPath);
 std::optional<std::string> read(std::string_view path);
 
 }

@@ -103,12 +103,19 @@ void Texture::bind()
     glBindTexture(GL_TEXTURE_2D, _glName);
 }
 
+bool Texture::isDamaged()
+{
+    decode();
+    return _isDamaged;
+}
+
 void Texture::decode()
 {
     if (_image || _glName != 0)
         return;
     std::optional<Image> image = Image::decode(_file);
-    if (!image)
+    _isDamaged = !image;
+    if (_isDamaged)
         logError("Damaged image: " + _file);
     _image = std::make_unique<Image>(std::move(image).value_or(Image(1, 1)));
     _opacity = std::make_unique<OpacityMap>(*_image);

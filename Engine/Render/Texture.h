@@ -33,6 +33,8 @@ public:
     bool isOpaque(const Rect& region);
     /// Makes it the current texture of the GL context.
     void bind();
+    /// Whether its file cannot be decoded, which it then shows as one clear pixel. Decodes it, if it has not been.
+    bool isDamaged();
 
 private:
     void decode();
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Image> _image;
     std::unique_ptr<OpacityMap> _opacity;
     unsigned _glName = 0;
+    bool _isDamaged = false;
 };
 
 }

@@ -1,7 +1,11 @@
 #include "Engine/TileMap/TileMap.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/TileMap/TmxReader.h"
+
+#include <set>
 
 namespace engine
 {
@@ -23,6 +27,18 @@ TileMap::TileMap(int columns, int rows, Size tileSize, TileSet* tileSet)
     : _columns(columns), _rows(rows), _tileSize(tileSize), _tileSet(tileSet)
 {
     Node::setContentSize({tileSize.width * static_cast<float>(columns), tileSize.height * static_cast<float>(rows)});
+}
+
+std::string TileMap::findDamagedImage() const
+{
+    std::set<Texture*> images;
+    for (const auto& [gid, tile] : _tileSet->tiles)
+    {
+        if (!images.insert(tile.texture.get()).second || !tile.texture->isDamaged())
+            continue;
+        return files::nameOf(tile.texture->file());
+    }
+    return {};
 }
 
 TileLayer* TileMap::layer(std::string_view name) const

@@ -34,6 +34,9 @@ public:
     /// In file order; empty when there is no such group.
     const std::vector<MapObject>& objects(std::string_view group) const;
     void addObject(const std::string& group, MapObject object);
+    /// The name of the first image of its tiles that cannot be decoded, such as "Map/Tiles.png"; empty when all can.
+    /// Decodes them all.
+    std::string findDamagedImage() const;
 
 private:
     int _columns;

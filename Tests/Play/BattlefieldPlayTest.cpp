@@ -195,6 +195,22 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     PlayUntilPlayerTurn();
 }
 
+// Its size can still be read, but not its pixels: the map would be drawn as nothing.
+TEST_F(BattlefieldPlay, AMapWhoseTilePictureIsDamagedIsNamedBeforeTheBattleBegins)
+{
+    StartGame();
+    // The pictures of a map are looked for beside it.
+    for (const char* file : {MAP_FILE, "Map/Tiles.tsx"})
+        _Overlay.Write(file, engine::files::read(file).value());
+    const std::string cutShort = engine::files::read("Map/Tiles.png").value().substr(0, 200);
+    EnterBattleWith("Map/Tiles.png", cutShort, [this] {
+        Game().waitForText("Map/Tiles.png, which is missing or damaged");
+        WaitForMainMenu();
+        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr("Map/Tiles.png")));
+        Game().tap("MessageBox > OK");
+    });
+}
+
 // Giving it up would lose the turns fought for a file that installing the game again brings back.
 TEST_F(BattlefieldPlay, ASavedBattleWhoseMapOrScreenHasBrokenIsResumedOnceTheFileIsBack)
 {

@@ -348,11 +348,20 @@ std::vector<sAction<CommitsOnceInBattle>> CommitsOnceInBattle::Actions()
 {
     using Self = CommitsOnceInBattle;
     return {
+        // The win is saved as its report shows it, and the battle's own records go as the player leaves the report.
         {"AWin", &Self::Enter,
          [](Self& self) {
              self.Game().tap("End turn");
-             self.ReadReport();
+             self.Game().waitFor("cWinUI");
+             self.Game().wait(1);
          }},
+        {"LeavingTheReportOfAWin",
+         [](Self& self) {
+             self.Enter();
+             self.Game().tap("End turn");
+             self.Game().waitFor("cWinUI");
+         },
+         [](Self& self) { self.ReadReport(); }},
         {"Quitting", &Self::Enter,
          [](Self& self) {
              self.Game().tap("_PauseButton");

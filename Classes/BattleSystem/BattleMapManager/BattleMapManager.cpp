@@ -27,6 +27,8 @@ cBattleMapManager::cBattleMapManager(cBattleSystem* battle, const QVLib::cBasicS
 {
     if (!_MiniMap)
         _UnreadableFile = mapFile.empty() ? UNNAMED_MAP_FILE : mapFile;
+    else if (std::string image = _BattleMap->FindDamagedImage(); !image.empty())
+        _UnreadableFile = image;
     else if (!_TerrainUI)
         _UnreadableFile = cTerrainUI::LAYOUT_FILE;
     if (!_UnreadableFile.empty())

@@ -32,6 +32,8 @@ void cBattleReportUIManager::Activate()
     _BattleSystem->GetBattleUIManager()->Hide();
     _BattleSystem->GetCTBManager()->Hide();
     const auto checker = _BattleSystem->GetBattleCheckerManager()->GetFiredChecker();
+    // Read before the win is saved, which raises it.
+    _RaisesTeamLevel = _BattleSystem->GetLevelID() >= static_cast<unsigned>(FindGameInfo()->GetTeamLevel());
     ChangeState(checker && checker->IsWin() ? eBattleReportUIState::Win : eBattleReportUIState::Lose);
 }
 
@@ -59,7 +61,7 @@ void cBattleReportUIManager::ChangeState(eBattleReportUIState state)
 
 void cBattleReportUIManager::OnWinUIDisappeared()
 {
-    if (_BattleSystem->GetLevelID() >= static_cast<unsigned>(FindGameInfo()->GetTeamLevel()))
+    if (_RaisesTeamLevel)
         ChangeState(eBattleReportUIState::LevelUp);
     else if (IsLastLevel())
         ChangeState(eBattleReportUIState::GameOver);

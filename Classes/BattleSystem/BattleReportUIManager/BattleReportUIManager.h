@@ -64,4 +64,6 @@ private:
     std::shared_ptr<cWinUI> _WinUI;
     std::shared_ptr<cGameOverUI> _GameOverUI;
     eBattleReportUIState _State = eBattleReportUIState::None;
+    /// Whether the win takes the company to a new level, which the level-up screen then shows.
+    bool _RaisesTeamLevel = false;
 };

@@ -103,9 +103,10 @@ void cBattleUIManager::RefreshBattleCharacterInfo()
 
 void cBattleUIManager::OnTurnOver()
 {
+    // Counted first: the turn's end may end the battle, whose win is saved at once.
+    Statistics().MarkManualEndTurn();
     Dispatch<sBattleUIOnTurnOverEvent>(*this);
     _BattleSystem->GetCTBManager()->SetIsShowAPCost(false);
-    Statistics().MarkManualEndTurn();
 }
 
 void cBattleUIManager::OnBack()

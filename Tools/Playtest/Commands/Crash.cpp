@@ -122,7 +122,12 @@ struct Rehearsal
     SharedText before;
     SharedText after;
     SharedText changes;
+    /// Whether the action showed its gains before it was over.
+    SharedText shown;
 };
+
+/// The save as it stands when the action has shown its gains.
+constexpr char shownState[] = "shown";
 
 void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -172,7 +177,10 @@ void rehearse(const Options& options, const Action& action, const std::filesyste
         keepSave(options.dataFolder, states / std::to_string(change));
         changes = change + 1;
     });
-    action.perform(driver);
+    action.perform(driver, [&] {
+        keepSave(options.dataFolder, states / shownState);
+        rehearsal.shown.write("1");
+    });
     saveAll();
     disk::watchChanges(nullptr);
     keepSave(options.dataFolder, states / std::to_string(changes));
@@ -186,9 +194,30 @@ int performAndBeKilled(const Options& options, const Action& action, int change)
     Driver driver(options);
     prepare(driver, action);
     disk::killBeforeChange(change);
-    action.perform(driver);
+    action.perform(driver, [] {});
     saveAll();
     return livedThrough;
+}
+
+int performAndBeKilledOnceShown(const Options& options, const Action& action)
+{
+    Driver driver(options);
+    prepare(driver, action);
+    action.perform(driver, [] { std::raise(SIGKILL); });
+    return livedThrough;
+}
+
+/// Starts the game on the save that a kill left once the action had shown its gains: it must hold them all.
+void expectGainsAfterRestart(const std::filesystem::path& prepared, const std::filesystem::path& killed,
+                             Options options, const Holdings& after)
+{
+    options.dataFolder = killed.string() + "-game";
+    copyFolder(prepared, options.dataFolder);
+    std::filesystem::copy_file(disk::saveFile(killed), disk::saveFile(options.dataFolder),
+                               std::filesystem::copy_options::overwrite_existing);
+    Driver driver(options);
+    driver.launchAndLoad();
+    Holdings::ofThisGame().expectAllThatWasShown(after);
 }
 
 /// Starts the game on a save that a kill left, which must hold what was there before the action or what it gave, and
@@ -427,12 +456,35 @@ std::string killAtEachChange(const Action& action, std::optional<int> kills, int
     if (const std::vector<std::string> faults = states.faults(); !faults.empty())
         throw Failure("a " + action.name + " of " + std::to_string(changes) +
                       " changes to the files did not survive every kill:" + listOf(faults));
+
+    // Once the screen has shown the player the gains, a kill, in a save or not, must leave them all.
+    const bool showsGains = rehearsal.shown.read() == "1";
+    if (showsGains)
+    {
+        const std::filesystem::path killedThere = work.path() / "killed-shown";
+        const std::vector<std::string> shownFaults = failuresOf(
+            {[&] { expectGainsAfterRestart(staged.options().dataFolder, kept / shownState, options, after); },
+             [&, options]() mutable {
+                 options.dataFolder = killedThere;
+                 copyFolder(staged.options().dataFolder, options.dataFolder);
+                 if (ChildProcess([&] { return performAndBeKilledOnceShown(options, action); }).wait() != -SIGKILL)
+                     throw Failure("the game was not killed where it showed the gains");
+                 expectGainsAfterRestart(staged.options().dataFolder, killedThere, options, after);
+             }},
+            jobs);
+        for (const std::string& fault : shownFaults)
+        {
+            if (!fault.empty())
+                throw Failure("a " + action.name + " lost what it had shown, when killed there: " + fault);
+        }
+    }
     if (action.name == "purchase" && retries == 0)
         throw Failure("no kill left a purchase for the store's retry to credit");
     return "a " + action.name + " survived a kill before each of its " + std::to_string(changes) +
            " changes to the files, which left " + std::to_string(keptStates) + " states of its save, and " +
-           std::to_string(chosen.size()) + " real kills; the store's retry credited " + std::to_string(retries) +
-           " purchases";
+           std::to_string(chosen.size()) + " real kills" +
+           (showsGains ? ", and kept what it showed when killed there" : "") + "; the store's retry credited " +
+           std::to_string(retries) + " purchases";
 }
 
 std::string runCrash(shell::Arguments& arguments, const Options& options)

@@ -66,7 +66,7 @@ const std::vector<Action> all{
              driver.wait(secondsToSettle);
          },
      .perform =
-         [](Driver& driver) {
+         [](Driver& driver, const std::function<void()>&) {
              driver.tap("cIAPUI > _Button2");
              // Asked for a friend's code, the player has none.
              driver.tap("cDialogBox > Cancel");
@@ -77,7 +77,7 @@ const std::vector<Action> all{
      .prepare =
          [](Driver& driver) { driver.server().setPage("checkInfo.php", shell::granting(giftedGems, referralGems)); },
      .perform =
-         [](Driver& driver) {
+         [](Driver& driver, const std::function<void()>&) {
              PushCommand<cCheckInfoCommand>();
              driver.wait(secondsToSettle);
          }},
@@ -91,7 +91,7 @@ const std::vector<Action> all{
              driver.wait(secondsToSettle);
          },
      .perform =
-         [](Driver& driver) {
+         [](Driver& driver, const std::function<void()>&) {
              driver.tap("OnCoinSingleEnListButtonClicked");
              driver.tap("cTavernAnimUI > OnCloseClicked");
              driver.wait(secondsToSettle);
@@ -110,8 +110,13 @@ const std::vector<Action> all{
                  throw Failure("the battle was left undecided");
          },
      .perform =
-         [](Driver& driver) {
+         [](Driver& driver, const std::function<void()>& gainsShown) {
              Hands hands(driver);
+             // The report of the win shows the coins and the award; the screens after it wait for the player.
+             hands.setObserver([&gainsShown, isShown = false](std::string_view screen) mutable {
+                 if (screen == "cWinUI" && !std::exchange(isShown, true))
+                     gainsShown();
+             });
              fight(hands);
              driver.waitUntil([] { return !runningBattle(); }, "the end of the battle");
              driver.wait(secondsToSettle);

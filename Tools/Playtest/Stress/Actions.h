@@ -15,8 +15,9 @@ struct Action
     bool earnsGems = false;
     /// Brings the game to the moment before the action, or to its last step that saves nothing.
     std::function<void(Driver&)> prepare;
-    /// Does it, and waits until it is done.
-    std::function<void(Driver&)> perform;
+    /// Does it, and waits until it is done. Calls the second argument once the screen shows the player what the action
+    /// gives before it is over: from then on a kill must leave it given.
+    std::function<void(Driver&, const std::function<void()>&)> perform;
 };
 
 /// A purchase, a gift from the server, a hire and a battle's end.

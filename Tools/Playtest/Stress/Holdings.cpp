@@ -1,5 +1,6 @@
 #include "Tools/Playtest/Stress/Holdings.h"
 
+#include "Classes/BattleSystem/BattleCharacterSO.h"
 #include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/Character.h"
@@ -12,6 +13,7 @@
 #include "Classes/GameSystem/Store/Store.h"
 #include "Tools/Playtest/Driver/Failure.h"
 
+#include <set>
 #include <sstream>
 
 namespace playtest
@@ -64,6 +66,36 @@ void listRows(std::map<std::string, std::string>& lines, const std::string& kind
         if (!isHeld || isHeld(*row))
             lines[kind + ' ' + std::to_string(row->GetUID())] = describe(*row, Row::_Mapper.GetColumns());
     }
+}
+
+/// The skills that a battle made for its own units, and those of weapons that the player does not own: they go with the
+/// battle.
+struct sSkillsOfOthers
+{
+    std::set<unsigned> active;
+    std::set<unsigned> passive;
+};
+
+sSkillsOfOthers findSkillsOfOthers()
+{
+    sSkillsOfOthers skills;
+    for (const auto& unit : cData::Instance()->Fetch<cBattleCharacterSO>())
+    {
+        if (unit->GetCharacterID() > 0)
+            continue;
+        for (const eActiveSkillType type :
+             {eActiveSkillType::Status, eActiveSkillType::Super, eActiveSkillType::Ultimate})
+            skills.active.insert(unit->Get<unsigned>(cBattleCharacterSO::GetSkillColumn(type)));
+        skills.passive.insert(unit->GetPassiveSkillID());
+    }
+    for (const auto& weapon : cData::Instance()->Fetch<cWeaponSO>())
+    {
+        if (weapon->GetIsOwned())
+            continue;
+        skills.active.insert(weapon->GetNSkillID());
+        skills.passive.insert(weapon->GetPSkillID());
+    }
+    return skills;
 }
 
 template <class Row>
@@ -147,9 +179,13 @@ Holdings Holdings::ofThisGame()
 
     listRows<cCharacterSO>(lines, "character");
     listRows<cWeaponSO>(lines, "weapon", [](const cWeaponSO& weapon) { return weapon.GetIsOwned(); });
-    const auto isPlayers = [](const cSkillSO& skill) { return skill.GetHostPartyType() == ePartyType::Player; };
-    listRows<cActiveSkillSO>(lines, "active skill", isPlayers);
-    listRows<cPassiveSkillSO>(lines, "passive skill", isPlayers);
+    const sSkillsOfOthers others = findSkillsOfOthers();
+    listRows<cActiveSkillSO>(lines, "active skill", [&others](const cActiveSkillSO& skill) {
+        return skill.GetHostPartyType() == ePartyType::Player && !others.active.contains(skill.GetUID());
+    });
+    listRows<cPassiveSkillSO>(lines, "passive skill", [&others](const cPassiveSkillSO& skill) {
+        return skill.GetHostPartyType() == ePartyType::Player && !others.passive.contains(skill.GetUID());
+    });
     listGrants<cSystemGiftLogSO>(lines, grants[0].row);
     listGrants<cInviteRewardLogSO>(lines, grants[1].row);
     for (const auto& row : cData::Instance()->Fetch<cPurchaseLogSO>())
@@ -194,6 +230,12 @@ void Holdings::expectBeforeOrAfter(const Holdings& before, const Holdings& after
     throw Failure("the save holds neither what was there before the action nor what it gave:" +
                   std::string("\n  as against before:") + differencesFrom(before) +
                   "\n  as against after:" + differencesFrom(after));
+}
+
+void Holdings::expectAllThatWasShown(const Holdings& after) const
+{
+    if (!haveSameBalances(_lines, after._lines) || !haveSameCredits(_lines, after._lines))
+        throw Failure("the save lacks what the action had shown that it gave:" + differencesFrom(after));
 }
 
 void Holdings::expectNoLossSince(const Holdings& earlier) const

@@ -23,6 +23,9 @@ public:
     /// Fails unless these are the holdings before an action or those after it, in every quantity, with each purchase
     /// credited exactly when its money is there. A purchase that is only under way may stand in either.
     void expectBeforeOrAfter(const Holdings& before, const Holdings& after) const;
+    /// Fails unless these are the holdings after an action, in every quantity: for a save that a kill left once the
+    /// action had shown what it gave.
+    void expectAllThatWasShown(const Holdings& after) const;
     /// Fails when what never goes down has: the team level, the cleared levels, the bought total, and the rows of the
     /// ledgers and their states.
     void expectNoLossSince(const Holdings& earlier) const;
