@@ -194,17 +194,12 @@ bool cBattleManager::AbandonSavedBattle()
     return true;
 }
 
-void cBattleManager::SaveBetweenTurns()
-{
-    // A hook may have added or reordered units, which only a refresh writes to their rows.
-    BattleCharacters().RefreshBattleCharacterList();
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
-}
-
 void cBattleManager::TurnStart()
 {
-    // Made before the hook and the clock, so that a resume replays this turn from its start.
-    SaveBetweenTurns();
+    // The battle's only save, made before the hook and the clock, so that a resume replays this turn from its start.
+    // The last turn's hooks may have added or reordered units, which only a refresh writes to their rows.
+    BattleCharacters().RefreshBattleCharacterList();
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
 
     cAnimator::SetAutoFacingEnable(false);
     CallHook(_ScriptHandlers.OnTurnStart);
@@ -302,9 +297,6 @@ void cBattleManager::InternalTurnOver()
     BattleCharacters().RequeueBattleCharacter(GetHostBattleCharacterID());
     RemoveFallenCharacters();
     BattleCharacters().CleanUpStatus();
-    // The turn is over and kept before its hooks, whose talks may take as long as the player reads: a kill in one
-    // resumes at the next turn's start, rather than playing this one again.
-    SaveBetweenTurns();
     NotifyEnterArea();
 
     RunOrResume([this] {

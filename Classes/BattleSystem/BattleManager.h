@@ -61,8 +61,6 @@ public:
                             bool& isHealing) const;
 
 private:
-    /// Writes the battle as it stands between two turns, which is where a killed battle resumes.
-    void SaveBetweenTurns();
     void StartFirstTurn();
     /// False for a unit that has them already.
     bool AddPassiveCasters(const std::shared_ptr<cBattleCharacter>& character);

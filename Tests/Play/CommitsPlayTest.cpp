@@ -27,8 +27,6 @@ struct sAction
     /// Leads the game up to the action.
     std::function<void(Fixture&)> prepare;
     std::function<void(Fixture&)> act;
-    /// Actions that are two in a row, each saved in a transaction of its own.
-    std::size_t commits = 1;
 };
 
 template <class Fixture>
@@ -46,9 +44,9 @@ void ExpectOneCommit(Fixture& fixture, const Driver& game, const sAction<Fixture
 
     const cCommitLog log(game.dataFolder());
     action.act(fixture);
-    EXPECT_THAT(log.Changes(), testing::SizeIs(action.commits));
+    EXPECT_THAT(log.Changes(), testing::SizeIs(1));
     QVLib::cSingleton<cGameSystem>::Instance()->Save();
-    EXPECT_THAT(log.Changes(), testing::SizeIs(action.commits)) << "a later save took more of it";
+    EXPECT_THAT(log.Changes(), testing::SizeIs(1)) << "a later save took more of it";
 }
 
 constexpr char DIALOG_OK[] = "cDialogBox > OK";
@@ -350,15 +348,13 @@ std::vector<sAction<CommitsOnceInBattle>> CommitsOnceInBattle::Actions()
 {
     using Self = CommitsOnceInBattle;
     return {
-        // The last turn's end, and then the win as its report shows it; the battle's own records go as the player
-        // leaves the report.
+        // The win is saved as its report shows it, and the battle's own records go as the player leaves the report.
         {"AWin", &Self::Enter,
          [](Self& self) {
              self.Game().tap("End turn");
              self.Game().waitFor("cWinUI");
              self.Game().wait(1);
-         },
-         2},
+         }},
         {"LeavingTheReportOfAWin",
          [](Self& self) {
              self.Enter();

@@ -2,7 +2,6 @@
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
 #include "Tests/Support/BattleTest.h"
-#include "Tools/Playtest/Campaign/CampaignPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -28,21 +27,6 @@ constexpr std::string_view REPORT[] = {"cWinUI", "cLevelUpUI", "cLevelRewardUI"}
 class KilledWin : public cBattleTest, public testing::WithParamInterface<std::string_view>
 {
 };
-
-using KilledTurn = cBattleTest;
-
-/// Thrown through the player, to stop it where a kill is to strike.
-struct sArrived
-{
-};
-
-std::string EnemyIDs()
-{
-    std::string ids = " ";
-    for (const auto& unit : BattleCharacters().FindBattleCharacter(ePartyType::Enemy))
-        ids += std::to_string(unit->GetBattleCharacterID()) + ' ';
-    return ids;
-}
 
 }
 
@@ -71,29 +55,3 @@ TEST_P(KilledWin, KeepsWhatTheReportShowed)
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, KilledWin, testing::ValuesIn(REPORT),
                          [](const auto& screen) { return std::string(screen.param.substr(1)); });
-
-TEST_F(KilledTurn, IsNotReplayedWhenItEndedBeforeATalk)
-{
-    // In the first chapter the cook arrives, with a talk, after the turn that leaves one enemy standing.
-    RunGameAndKill([&](playtest::Driver& game) {
-        playtest::CampaignPlayer player(game);
-        player.advanceTo(LEVEL_ID);
-        player.enter(LEVEL_ID);
-        player.hands().setObserver([](std::string_view shown) {
-            if (shown == "cConversationBox" &&
-                QVLib::cSingleton<cLevelManager>::Instance()->GetLevelTagCount(LEVEL_ID, "CookArrives") > 0)
-                throw sArrived();
-        });
-        EXPECT_THROW(playtest::fight(player.hands()), sArrived);
-        _DataFolder.Write("standing", EnemyIDs());
-    });
-    RunGame([&](playtest::Driver& game) {
-        AwaitResumeOffer();
-        game.tap("cDialogBox > OK");
-        game.wait(1);
-        std::istringstream resumed(EnemyIDs());
-        for (std::string id; resumed >> id;)
-            EXPECT_THAT(_DataFolder.Read("standing"), testing::HasSubstr(' ' + id + ' ')) << "a fallen enemy is back";
-        game.takeProblems();
-    });
-}
