@@ -104,23 +104,15 @@ void ProvideMainCharacter()
     cSingleton<cGameSystem>::Instance()->Save();
 }
 
-/// Checked before anything is opened, and outside the loading steps, whose count the progress bar measures.
-bool HasWorkingShaders()
+/// The files that no loading step reads: the figures' shader and the default typeface, without which the game would
+/// show empty boxes where most of its words go. Checked before anything is opened, and outside the loading steps,
+/// whose count the progress bar measures.
+bool HasItsDrawingFiles()
 {
-    // Only a host that draws has a context to compile them in; a headless run draws nothing.
-    if (!engine::director().hasDrawn())
-        return true;
-    const QVLib::cBasicString broken = FTC::Sprite::FindBrokenShaderFile();
+    // Only a host that draws has a context to compile the shader in; a headless run draws nothing.
+    QVLib::cBasicString broken = engine::director().hasDrawn() ? FTC::Sprite::FindBrokenShaderFile() : "";
     if (broken.empty())
-        return true;
-    StopStartUpWithout(broken);
-    return false;
-}
-
-/// Without its default typeface the game would show empty boxes where most of its words go.
-bool HasItsTypeface()
-{
-    const std::string broken = engine::Font::unusableDefaultFile();
+        broken = engine::Font::unusableDefaultFile();
     if (broken.empty())
         return true;
     StopStartUpWithout(broken);
@@ -141,7 +133,7 @@ void cLoadingState::Enter()
 {
     ShowInNewScene();
     cTimer::Once([this] {
-        if (!HasWorkingShaders() || !HasItsTypeface())
+        if (!HasItsDrawingFiles())
             return;
         SetUpLanguage();
         SetUpDataModel();

@@ -207,15 +207,21 @@ int performAndBeKilledOnceShown(const Options& options, const Action& action)
     return livedThrough;
 }
 
-/// Starts the game on the save that a kill left once the action had shown its gains: it must hold them all.
-void expectGainsAfterRestart(const std::filesystem::path& prepared, const std::filesystem::path& killed,
-                             Options options, const Holdings& after)
+/// A data folder of its own, beside the killed one, that holds the prepared files with the save that the kill left.
+Options onTheSaveLeftIn(const std::filesystem::path& killed, const std::filesystem::path& prepared, Options options)
 {
     options.dataFolder = killed.string() + "-game";
     copyFolder(prepared, options.dataFolder);
     std::filesystem::copy_file(disk::saveFile(killed), disk::saveFile(options.dataFolder),
                                std::filesystem::copy_options::overwrite_existing);
-    Driver driver(options);
+    return options;
+}
+
+/// Starts the game on the save that a kill left once the action had shown its gains: it must hold them all.
+void expectGainsAfterRestart(const std::filesystem::path& prepared, const std::filesystem::path& killed,
+                             const Options& options, const Holdings& after)
+{
+    Driver driver(onTheSaveLeftIn(killed, prepared, options));
     driver.launchAndLoad();
     Holdings::ofThisGame().expectAllThatWasShown(after);
 }
@@ -336,12 +342,8 @@ public:
             const std::size_t index = states.size();
             states.push_back(checked);
             tasks.push_back([&, checked, index] {
-                Options game = options;
-                game.dataFolder = checked->folder.string() + "-game";
-                copyFolder(prepared, game.dataFolder);
-                std::filesystem::copy_file(disk::saveFile(checked->folder), disk::saveFile(game.dataFolder),
-                                           std::filesystem::copy_options::overwrite_existing);
-                expectWholeAfterRestart(game, action, before, after, retried[index]);
+                expectWholeAfterRestart(onTheSaveLeftIn(checked->folder, prepared, options), action, before, after,
+                                        retried[index]);
             });
         }
         const std::vector<std::string> failures = failuresOf(tasks, jobs);
