@@ -6,22 +6,39 @@
 #include "Classes/BattleSystem/BattleChecker/BattleCheckerManager.h"
 #include "Classes/BattleSystem/BattleCutsceneManager.h"
 #include "Classes/BattleSystem/BattleInfoManager/BattleInfoManager.h"
+#include "Classes/BattleSystem/BattleInfoManager/BattleInfoMapUI.h"
+#include "Classes/BattleSystem/BattleInfoManager/BattleInfoUI.h"
+#include "Classes/BattleSystem/BattleInfoManager/BattleRequirementUI.h"
 #include "Classes/BattleSystem/BattleLayer.h"
 #include "Classes/BattleSystem/BattleManager.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
+#include "Classes/BattleSystem/BattleMapManager/TerrainUI.h"
+#include "Classes/BattleSystem/BattleOpening/BattleOpening.h"
 #include "Classes/BattleSystem/BattleOpening/BattleOpeningManager.h"
 #include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
+#include "Classes/BattleSystem/BattleReportUIManager/GameOverUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LevelRewardUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LevelUpUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/LoseUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/QuestRewardUI.h"
+#include "Classes/BattleSystem/BattleReportUIManager/WinUI.h"
 #include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
 #include "Classes/BattleSystem/BattleScheduler.h"
 #include "Classes/BattleSystem/BattleScript/BattleScriptLauncher.h"
 #include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
+#include "Classes/BattleSystem/BattleSetupManager/BattleSetupUI.h"
 #include "Classes/BattleSystem/BattleStatus/BattleStatusIconManager.h"
 #include "Classes/BattleSystem/BattleStatus/BattleStatusManager.h"
+#include "Classes/BattleSystem/BattleUIManager/BattleUI.h"
 #include "Classes/BattleSystem/BattleUIManager/BattleUIManager.h"
 #include "Classes/BattleSystem/CTBManager/CTBManager.h"
+#include "Classes/BattleSystem/CTBManager/CTBView.h"
+#include "Classes/BattleSystem/CharacterInfoBox/CharacterInfoBox.h"
+#include "Classes/BattleSystem/PauseUIManager/PauseUI.h"
 #include "Classes/BattleSystem/PauseUIManager/PauseUIManager.h"
 #include "Classes/BattleSystem/RequiredScreen.h"
+#include "Classes/BattleSystem/SkillUIManager/SkillUI.h"
 #include "Classes/BattleSystem/SkillUIManager/SkillUIManager.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/BattleCheckerInfoManager.h"
@@ -37,13 +54,12 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/Misc/Animator/Animator.h"
+#include "Classes/Misc/CharacterList/CharacterListUI.h"
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
-#include "Classes/Script/ScriptLauncher.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Lua/LuaEngine.h"
 #include "Engine/Scene/MessageBox.h"
-#include "Library/Extension/DamagedFile.h"
-#include "Library/FTC/Parser.h"
 #include "Library/QVLib/Format.h"
 
 #include <algorithm>
@@ -55,6 +71,7 @@ namespace
 
 constexpr int LOADING_STEP_WEIGHT = 1;
 constexpr char SET_UP_FAILED_TEXT[] = "SYSTEM_BATTLE_NOT_SET_UP";
+constexpr char WHAT_STOPS[] = "The battle cannot begin";
 
 cGameSystem& Game()
 {
@@ -86,9 +103,9 @@ void LogManualEndTurns(unsigned levelID)
         GetAnalyzer()->LogEvent(GetManualEndTurnName(levelID), {{"Count", GetCountBucket(count)}});
 }
 
-/// The first file of a figure that the battle may show and cannot read; empty when it can read them all. Which units
-/// and effects a battle shows is known only as it goes on, so every class's figure and every effect is read.
-QVLib::cBasicString FindDamagedFigureFile()
+/// The folders of the figures that a battle may show. Which units and effects it shows is known only as it goes on, so
+/// they are those of every class and every effect.
+std::set<QVLib::cBasicString> FindFigureFolders()
 {
     std::set<QVLib::cBasicString> folders{ANIMATOR_PLAYER_APPEAR_EFFECT, ANIMATOR_ENEMY_APPEAR_EFFECT,
                                           CORPSE_ABSORBED_EFFECT};
@@ -99,13 +116,38 @@ QVLib::cBasicString FindDamagedFigureFile()
     for (const auto& row : cData::Instance()->Fetch<cSkillEffectDO>())
         folders.insert(cSkillEffectData(row).GetTriggerPath());
     folders.erase("");
+    return folders;
+}
 
-    for (const auto& folder : folders)
-    {
-        if (QVLib::cBasicString damaged = FTC::Parser::FindDamagedFile(folder); !damaged.empty())
-            return damaged;
-    }
-    return {};
+/// Every file that a battle reads once it has begun, so that none is found missing halfway through it.
+InstalledFiles FindBattleFiles(const cLevel& level)
+{
+    InstalledFiles files{{eFileKind::Script, level.GetScriptFile()}, {eFileKind::Map, level.GetMapFile()}};
+    const std::string screens[] = {
+        cBattleSetupUI::LAYOUT_FILE,
+        cBattleUI::LAYOUT_FILE,
+        cCTBView::LAYOUT_FILE,
+        cTerrainUI::LAYOUT_FILE,
+        cCharacterInfoBox::LayoutFile(),
+        cSkillUI::LAYOUT_FILE,
+        cPauseUI::LAYOUT_FILE,
+        cBattleInfoUI::LAYOUT_FILE,
+        cBattleRequirementUI::LAYOUT_FILE,
+        cBattleInfoMapUI::LAYOUT_FILE,
+        cCharacterListUI::LayoutFile(),
+        cBattleOpening::LAYOUT_FILE,
+        cWinUI::LAYOUT_FILE,
+        cLoseUI::LAYOUT_FILE,
+        cGameOverUI::LAYOUT_FILE,
+        cLevelRewardUI::LAYOUT_FILE,
+        cLevelUpUI::LAYOUT_FILE,
+        cQuestRewardUI::LAYOUT_FILE,
+    };
+    for (const std::string& screen : screens)
+        files.push_back({eFileKind::Layout, screen});
+    for (const QVLib::cBasicString& folder : FindFigureFolders())
+        files.push_back({eFileKind::Figure, folder});
+    return files;
 }
 
 template <class... Parts>
@@ -178,9 +220,10 @@ void cBattleSystem::RunLoadingStep(void (cBattleSystem::*step)())
     {
         (this->*step)();
     }
-    catch (const cUnreadableLayout& error)
+    catch (const cUnreadableFile& error)
     {
-        StopSetUpWithout(error.GetFile());
+        ShowDamagedFile(WHAT_STOPS, error.GetFile());
+        StopSetUp();
     }
 }
 
@@ -203,47 +246,40 @@ void cBattleSystem::FindLevel()
 {
     _Level = QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(_LevelID);
     if (!_Level)
-        return AbandonSetUp(QVLib::MakeFormatString("There is no level %d to fight.", _LevelID));
-    if (!ReadLuaScript(_Level->GetScriptFile()))
-        return StopSetUpWithout(_Level->GetScriptFile());
-    if (const QVLib::cBasicString figure = FindDamagedFigureFile(); !figure.empty())
-        return StopSetUpWithout(figure);
+    {
+        engine::showMessageBox("Error", QVLib::MakeFormatString("There is no level %d to fight.", _LevelID));
+        return StopSetUp();
+    }
+    _IsResuming = _Level->GetIsStarted();
+    if (!HasInstalledFiles(WHAT_STOPS, FindBattleFiles(*_Level)))
+        return StopSetUp();
 
     const auto gameInfo = FindGameInfo();
-    if (_Level->GetIsStarted() || !gameInfo)
+    if (_IsResuming || !gameInfo)
         return;
+    _HasChangedSave = true;
     gameInfo->SetMainBattleCharacterID(0);
     ClearSavedBattle();
     QVLib::cSingleton<cStatusManager>::Instance()->RemoveAllStatus();
 }
 
-void cBattleSystem::AbandonSetUp(const QVLib::cBasicString& reason)
+void cBattleSystem::StopSetUp()
 {
-    engine::showMessageBox("Error", reason);
     _IsExiting = true;
     Game().CancelLoading();
+    // A battle under way stays where it was, to be resumed once what it lacks is back: from the main menu another
+    // battle would take the place of its units.
+    if (_IsResuming)
+        return;
+    if (!std::exchange(_HasChangedSave, false))
+        return Game().GoMainState();
     // A battle half made would be saved with the units that it has so far. Left as started, the level would later be
     // resumed with the units of whichever battle was fought next.
-    if (_Level)
-    {
-        const bool isStarted = _Level->GetIsStarted();
-        ClearSavedBattle();
-        QVLib::cSingleton<cStatusManager>::Instance()->RemoveAllStatus();
-        if (isStarted)
-            QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
-    }
+    ClearSavedBattle();
+    QVLib::cSingleton<cStatusManager>::Instance()->RemoveAllStatus();
+    if (_Level->GetIsStarted())
+        QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     SaveAndGoToMainMenu();
-}
-
-void cBattleSystem::StopSetUpWithout(const QVLib::cBasicString& damagedFile)
-{
-    ShowDamagedFile("The battle cannot begin", damagedFile);
-    _IsExiting = true;
-    Game().CancelLoading();
-    // Nothing has changed yet, and nothing is saved. A battle under way stays where it was, to be resumed once the file
-    // is back: from the main menu another battle would take the place of its units.
-    if (!_Level->GetIsStarted())
-        Game().GoMainState();
 }
 
 void cBattleSystem::CreateBattleManager()
@@ -254,8 +290,6 @@ void cBattleSystem::CreateBattleManager()
 void cBattleSystem::CreateBattleMapManager()
 {
     _BattleMapManager = std::make_shared<cBattleMapManager>(this, _Level->GetMapFile());
-    if (const QVLib::cBasicString map = _BattleMapManager->GetUnreadableFile(); !map.empty())
-        StopSetUpWithout(map);
 }
 
 void cBattleSystem::CreateBattleInfoManager()
@@ -363,7 +397,8 @@ void cBattleSystem::PrepareBattleMap()
     {
         // As on a full disk: every unit's record has failed, and the script has stopped at the first of them.
         engine::log("The battle could not be set up: the hero's record could not be made. " + scriptError);
-        return AbandonSetUp(GetText(SET_UP_FAILED_TEXT));
+        engine::showMessageBox("Error", GetText(SET_UP_FAILED_TEXT));
+        return StopSetUp();
     }
     if (!scriptError.empty())
         engine::logError(scriptError);

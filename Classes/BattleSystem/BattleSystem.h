@@ -103,11 +103,12 @@ private:
     friend class cBattleHandle;
 
     void RunLoadingStep(void (cBattleSystem::*step)());
-    void AbandonSetUp(const QVLib::cBasicString& reason);
+    /// Stops the set-up, once its message has been shown. A new battle goes back to the main menu with nothing of it
+    /// kept; one under way waits where it was.
+    void StopSetUp();
     void FinishSetUp(bool skipInfo);
     void ClearSavedBattle();
     void LeaveAsWinner();
-    void StopSetUpWithout(const QVLib::cBasicString& damagedFile);
 
     std::shared_ptr<cBattleLayer> _BattleLayer;
     std::shared_ptr<cBattleCheckerManager> _BattleCheckerManager;
@@ -135,6 +136,10 @@ private:
     std::shared_ptr<cBattleScriptLauncher> _ScriptLauncher;
     bool _IsLoading = false;
     bool _IsExiting = false;
+    /// Whether the level was under way when the set-up began.
+    bool _IsResuming = false;
+    /// Whether the set-up has changed the save, which a stop then takes back.
+    bool _HasChangedSave = false;
     const bool _IsShowDebugInfo = false;
     /// What every cBattleHandle watches.
     std::shared_ptr<cBattleSystem* const> _Lifetime;

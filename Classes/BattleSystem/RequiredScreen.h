@@ -4,11 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-/// Thrown while a battle is set up, which then stops and names the file.
-class cUnreadableLayout : public std::runtime_error
+/// Thrown while a battle is set up, which then stops and names the file. The battle checks its files before it begins,
+/// so this is seen only when a file that was sound then could not be used.
+class cUnreadableFile : public std::runtime_error
 {
 public:
-    explicit cUnreadableLayout(const std::string& file) : runtime_error(file + " cannot be read"), _File(file) {}
+    explicit cUnreadableFile(const std::string& file) : runtime_error(file + " cannot be read"), _File(file) {}
 
     const std::string& GetFile() const { return _File; }
 
@@ -21,6 +22,6 @@ template <class Screen>
 std::shared_ptr<Screen> RequireScreen(std::shared_ptr<Screen> screen)
 {
     if (!screen)
-        throw cUnreadableLayout(Screen::LAYOUT_FILE);
+        throw cUnreadableFile(Screen::LAYOUT_FILE);
     return screen;
 }

@@ -11,6 +11,7 @@
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Files.h"
 #include "Generated/Settings.h"
+#include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/Random.h"
 
 using QVLib::cBasicString;
@@ -21,6 +22,8 @@ namespace
 constexpr char LanguageFolder[] = "Language";
 constexpr char LanguageDatabase[] = "language";
 constexpr char FallbackLanguageCode[] = "en";
+/// Followed by a language's code, the name of the database of its texts.
+constexpr char TextDatabasePrefix[] = "text_";
 constexpr char LoadingTipsKeyPart[] = "LOADING_TIPS";
 constexpr char SuffixSeparator = '|';
 constexpr int CharacterNameCount = 50;
@@ -47,6 +50,13 @@ QVLib::cVector<cBasicString> SplitSuffixes(const cBasicString& text)
     return suffixes;
 }
 
+}
+
+std::vector<cBasicString> cLanguageManager::GetInstalledDatabases()
+{
+    const cBasicString folder = cBasicString(LanguageFolder) + "/";
+    return {QVLib::QVData::DatabaseFile(folder, LanguageDatabase),
+            QVLib::QVData::DatabaseFile(folder, cBasicString(TextDatabasePrefix) + FallbackLanguageCode)};
 }
 
 bool cLanguageManager::SetUp()

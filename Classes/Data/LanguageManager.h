@@ -7,6 +7,7 @@
 #include "Library/QVLib/Singleton.h"
 
 #include <memory>
+#include <vector>
 
 class cActiveSkill;
 class cActiveSkillData;
@@ -26,12 +27,14 @@ public:
     bool SetUp();
     /// Takes the language databases from the given folder instead of the device's.
     bool SetUp(const Text& directory);
+    /// The installed databases that every start reads: the list of languages, and the texts of the one that stands in
+    /// for any other.
+    static std::vector<Text> GetInstalledDatabases();
     /// Empty for a language that the game has no code for.
     Text GetCurrentLanguageCode() const;
 
     using cLanguageCenter::GetText;
     using cLanguageCenter::GetTextMap;
-    using cLanguageCenter::GetUnreadableFile;
     /// The text of a numbered key: GetNumberedText("RANK_%d", 2) is that of "RANK_2".
     template <class Number>
     Text GetNumberedText(const char* keyFormat, Number number) const

@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr char BASE_SCRIPT[] = "Script/base.zem";
-
 /// The Lua class "cBase", by which one script runs another.
 class cBaseScript
 {
@@ -62,7 +60,7 @@ bool LoadLuaScript(const QVLib::cBasicString& path)
 cScriptLauncher::cScriptLauncher()
 {
     Lunar<cBaseScript>::Register(GetLuaState());
-    LoadScriptFile(BASE_SCRIPT);
+    LoadScriptFile(BASE_SCRIPT_FILE);
 }
 
 cScriptLauncher::~cScriptLauncher()
@@ -83,6 +81,6 @@ void cScriptLauncher::SetGlobalUserData(const QVLib::cBasicString& name, void* p
 
 void cScriptLauncher::LoadScriptFile(const QVLib::cBasicString& path)
 {
-    if (!LoadLuaScript(path) && _UnreadableFile.empty())
-        _UnreadableFile = path;
+    if (!LoadLuaScript(path))
+        _HasReadAll = false;
 }

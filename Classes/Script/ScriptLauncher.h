@@ -6,6 +6,9 @@
 
 struct lua_State;
 
+/// Run by every script launcher before its own scripts.
+constexpr char BASE_SCRIPT_FILE[] = "Script/base.zem";
+
 /// The deciphered text of a script file; none when the file is missing or cannot be deciphered.
 std::optional<QVLib::cBasicString> ReadLuaScript(const QVLib::cBasicString& path);
 /// Deciphers a script file and runs it. Errors are logged with their file and line. False when the file cannot be read,
@@ -21,11 +24,11 @@ public:
 
     lua_State* GetLuaState() const;
     void SetGlobalUserData(const QVLib::cBasicString& name, void* pointer);
+    /// Runs the script; one that cannot be read is logged.
     void LoadScriptFile(const QVLib::cBasicString& path);
-
-    /// The first script that it could not read, the base script included; empty when it read them all.
-    const QVLib::cBasicString& GetUnreadableFile() const { return _UnreadableFile; }
+    /// Whether it has read every script that it was given, the base script included.
+    bool HasReadAll() const { return _HasReadAll; }
 
 private:
-    QVLib::cBasicString _UnreadableFile;
+    bool _HasReadAll = true;
 };

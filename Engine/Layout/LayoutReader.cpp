@@ -158,6 +158,22 @@ Node* readLayout(const std::string& path, const LoaderLibrary& library, Size par
     }
 }
 
+bool canReadLayout(const std::string& path, const std::string& theme)
+{
+    try
+    {
+        LayoutParser parser([](const std::string& wanted) { return files::find(wanted); });
+        if (parser.parse(path, theme))
+            return true;
+        logError(path + ": the file has no root node");
+    }
+    catch (const LayoutError& error)
+    {
+        logError(error.what());
+    }
+    return false;
+}
+
 float layoutUnit()
 {
     return director().resourceScale() / AuthoredResourceScale;

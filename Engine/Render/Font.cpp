@@ -73,7 +73,7 @@ constexpr unsigned Resolution = 72 / PointsPerPixel;
 /// Every open face holds a file, and resizing the window asks for ever new sizes.
 constexpr std::size_t MaxOpenFaces = 128;
 /// Any size tells whether a file opens.
-constexpr float ProbeSize = 24;
+constexpr int ProbePoints = 24 * PointsPerPixel;
 
 struct Faces
 {
@@ -133,12 +133,20 @@ Font::Font(const std::string& name, float size) : _size(size), _face(openFace(wi
         _face = openFace(FallbackFont, size);
 }
 
-std::string Font::unusableDefaultFile()
+std::string Font::defaultFile()
 {
-    if (openFace(DefaultFont, ProbeSize))
-        return {};
     const std::string file = findFontFile(DefaultFont);
     return "Fonts/" + (file.empty() ? std::string(DefaultFont) + ".ttf" : file.substr(file.find_last_of('/') + 1));
+}
+
+bool Font::canOpen(std::string_view path)
+{
+    immortal<Faces>(); // which starts the library
+    const std::string file = files::find(path);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), ProbePoints, Resolution, Resolution);
+    if (font)
+        TTF_CloseFont(font);
+    return font != nullptr;
 }
 
 float Font::lineHeight() const

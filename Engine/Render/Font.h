@@ -18,9 +18,10 @@ public:
     /// An unknown name gives the default typeface.
     Font(const std::string& name, float size);
 
-    /// The file of the default typeface, such as "Fonts/Lato-Bold.ttf", when it is missing or cannot be read: most of
-    /// the game's words are set in it. Empty when it opens.
-    static std::string unusableDefaultFile();
+    /// The file of the default typeface, such as "Fonts/Lato-Bold.ttf", in which most of the game's words are set.
+    static std::string defaultFile();
+    /// Whether the file is there and opens as a typeface.
+    static bool canOpen(std::string_view path);
 
     float lineHeight() const;
     float width(std::string_view line) const;

@@ -1,16 +1,14 @@
 #include "Engine/Render/Shader.h"
 
-#include "Engine/Action/Scheduler.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Scene/MessageBox.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace engine
 {
@@ -39,20 +37,26 @@ void logPendingError(const char* function, int line)
     logError(text.data());
 }
 
-/// False when the source does not compile.
-bool attach(GLuint program, GLenum stage, const std::string& source)
+bool compile(GLuint shader, const std::string& source)
 {
-    const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    return compiled == GL_TRUE;
+}
+
+/// False when the source does not compile.
+bool attach(GLuint program, GLenum stage, const std::string& source)
+{
+    const GLuint shader = glCreateShader(stage);
+    const bool compiled = compile(shader, source);
     if (!compiled)
         logComplaint(shader, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    return compiled == GL_TRUE;
+    return compiled;
 }
 
 }
@@ -63,20 +67,19 @@ Shader* Shader::load(std::string_view vertexPath, std::string_view fragmentPath,
     std::string missing;
     Shader* shader = find(vertexPath, fragmentPath, uniformNames, missing);
     if (!shader)
-        showMessageBox("Error", "Missing shader: " + missing);
+        logError("Missing shader: " + missing);
     return shader;
 }
 
-std::string Shader::findBrokenFile(std::string_view vertexPath, std::string_view fragmentPath,
-                                   const std::array<std::string, 2>& uniformNames)
+bool Shader::compiles(std::string_view path, Stage stage)
 {
-    std::string missing;
-    Shader* shader = find(vertexPath, fragmentPath, uniformNames, missing);
-    if (!shader)
-        return missing;
-    if (!std::exchange(shader->_built, true))
-        shader->build();
-    return shader->_brokenFile;
+    const std::optional<std::string> source = files::read(path);
+    if (!source)
+        return false;
+    const GLuint shader = glCreateShader(stage == Stage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const bool compiled = compile(shader, *source);
+    glDeleteShader(shader);
+    return compiled;
 }
 
 Shader* Shader::find(std::string_view vertexPath, std::string_view fragmentPath,
@@ -109,7 +112,7 @@ bool Shader::use(Size frame, const std::array<std::array<float, 4>, 2>& uniforms
     {
         build();
         if (!_brokenFile.empty())
-            reportBroken();
+            logError(_brokenFile + " does not compile, so what is drawn with it stays invisible.");
     }
     if (_program == 0)
         return false;
@@ -149,18 +152,6 @@ void Shader::build()
     for (std::size_t i = 0; i < _uniformNames.size(); ++i)
         _uniformLocations[i] = glGetUniformLocation(program, _uniformNames[i].c_str());
     logPendingError(__func__, __LINE__);
-}
-
-void Shader::reportBroken()
-{
-    // This runs while a frame is drawn, when no node may be made: the message waits for the next tick.
-    director().scheduler().scheduleTimer(
-        this,
-        [this](float) {
-            director().scheduler().unscheduleAll(this);
-            showMessageBox("Error", _brokenFile + " does not compile, so what is drawn with it stays invisible.");
-        },
-        0, 0);
 }
 
 }

@@ -22,13 +22,18 @@ public:
         TexCoordAttribute
     };
 
-    /// Cached by its paths. Null, with a message, when a file is missing; one that does not compile is named too.
+    enum class Stage
+    {
+        Vertex,
+        Fragment
+    };
+
+    /// Cached by its paths. Null, with an error logged, when a file is missing; one that does not compile is logged
+    /// when it is first drawn with.
     static Shader* load(std::string_view vertexPath, std::string_view fragmentPath,
                         const std::array<std::string, 2>& uniformNames);
-    /// Loads the pair as `load` does and compiles it now, which needs a GL context. The file that is missing or does
-    /// not compile, with no message; empty when it builds.
-    static std::string findBrokenFile(std::string_view vertexPath, std::string_view fragmentPath,
-                                      const std::array<std::string, 2>& uniformNames);
+    /// Whether the file is there and compiles as that stage, which needs a GL context. Logs nothing.
+    static bool compiles(std::string_view path, Stage stage);
 
     Shader(std::string vertexSource, std::string fragmentSource, std::array<std::string, 2> uniformNames = {});
 
@@ -40,7 +45,6 @@ private:
     static Shader* find(std::string_view vertexPath, std::string_view fragmentPath,
                         const std::array<std::string, 2>& uniformNames, std::string& missing);
     void build();
-    void reportBroken();
 
     std::string _vertexSource;
     std::string _fragmentSource;

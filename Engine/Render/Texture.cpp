@@ -103,10 +103,10 @@ void Texture::bind()
     glBindTexture(GL_TEXTURE_2D, _glName);
 }
 
-bool Texture::isDamaged()
+bool Texture::canDecode()
 {
     decode();
-    return _isDamaged;
+    return !_isDamaged;
 }
 
 void Texture::decode()

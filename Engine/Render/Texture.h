@@ -33,8 +33,8 @@ public:
     bool isOpaque(const Rect& region);
     /// Makes it the current texture of the GL context.
     void bind();
-    /// Whether its file cannot be decoded, which it then shows as one clear pixel. Decodes it, if it has not been.
-    bool isDamaged();
+    /// Whether its file can be decoded; one that cannot shows as one clear pixel. Decodes it, if it has not been.
+    bool canDecode();
 
 private:
     void decode();

@@ -29,12 +29,15 @@ TileMap::TileMap(int columns, int rows, Size tileSize, TileSet* tileSet)
     Node::setContentSize({tileSize.width * static_cast<float>(columns), tileSize.height * static_cast<float>(rows)});
 }
 
-std::string TileMap::findDamagedImage() const
+std::string TileMap::findUnreadableFile(std::string_view path)
 {
+    const TileMap* map = load(path);
+    if (!map)
+        return std::string(path);
     std::set<Texture*> images;
-    for (const auto& [gid, tile] : _tileSet->tiles)
+    for (const auto& [gid, tile] : map->_tileSet->tiles)
     {
-        if (!images.insert(tile.texture.get()).second || !tile.texture->isDamaged())
+        if (!images.insert(tile.texture.get()).second || tile.texture->canDecode())
             continue;
         return files::nameOf(tile.texture->file());
     }

@@ -20,6 +20,9 @@ class TileMap : public Node
 public:
     /// Null, with an error logged, when the file is missing or unsound.
     static TileMap* load(std::string_view path);
+    /// The map file when it cannot be read, or else the first picture of its tiles that cannot be decoded, such as
+    /// "Map/Tiles.png"; empty when all can. Decodes them all, and logs what it cannot read.
+    static std::string findUnreadableFile(std::string_view path);
 
     TileMap(int columns, int rows, Size tileSize, TileSet* tileSet);
 
@@ -34,9 +37,6 @@ public:
     /// In file order; empty when there is no such group.
     const std::vector<MapObject>& objects(std::string_view group) const;
     void addObject(const std::string& group, MapObject object);
-    /// The name of the first image of its tiles that cannot be decoded, such as "Map/Tiles.png"; empty when all can.
-    /// Decodes them all.
-    std::string findDamagedImage() const;
 
 private:
     int _columns;

@@ -1,9 +1,9 @@
 #include "Library/FTC/Parser.h"
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/XmlNesting.h"
 #include "Engine/Scene/Director.h"
-#include "Library/Extension/DamagedFile.h"
 #include "Library/FTC/AnimationCache.h"
 #include "Library/FTC/Character.h"
 #include "Library/FTC/Sprite.h"
@@ -29,7 +29,6 @@ constexpr char UnnamedAnimation[] = "_init";
 constexpr float SDPointsPerDataUnit = 0.25f;
 constexpr char SheetFile[] = "%s/sheets.dat";
 constexpr char AnimationFile[] = "%s/animations.dat";
-constexpr char WhatStops[] = "A figure cannot be shown";
 
 /// Beyond these a file can only be damaged, and reading on would exhaust the memory.
 constexpr float MaxFrameCount = 100'000;
@@ -225,14 +224,15 @@ bool Parser::ParseXML2Character(const Name& path, const std::shared_ptr<Characte
     _Folder = FolderOf(path);
     const bool hasParts = ParseSheetXML2Character(_Folder, character);
     if (!hasParts)
-        ShowDamagedFile(WhatStops, QVLib::MakeFormatString(SheetFile, _Folder));
+        engine::logError(QVLib::MakeFormatString(SheetFile, _Folder) + " is missing or damaged: a figure is left out.");
 
     AnimationCache& cache = *QVLib::cSingleton<AnimationCache>::Instance();
     if (!cache.IsAnimationCached(_Folder) && ParseAnimationXML2Character(_Folder, filter))
         cache.MarkAnimationCached(_Folder);
     const bool hasAnimations = cache.IsAnimationCached(_Folder);
     if (!hasAnimations)
-        ShowDamagedFile(WhatStops, QVLib::MakeFormatString(AnimationFile, _Folder));
+        engine::logError(QVLib::MakeFormatString(AnimationFile, _Folder) +
+                         " is missing or damaged: a figure is left out.");
 
     character->SetFirstPose();
     character->SetAnimationData(_Folder);
@@ -266,7 +266,7 @@ bool Parser::ParseAnimationXML2Character(const Name& folder, const Name& filter)
     return true;
 }
 
-Name Parser::FindDamagedFile(const Name& path)
+Name Parser::FindUnreadableFile(const Name& path)
 {
     const Name folder = FolderOf(path);
     DataFile sheet;

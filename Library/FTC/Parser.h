@@ -18,9 +18,9 @@ public:
                             const QVLib::cBasicString& filter);
     static bool ParseSheetXML2Character(const QVLib::cBasicString& folder, const std::shared_ptr<Character>& character);
     static bool ParseAnimationXML2Character(const QVLib::cBasicString& folder, const QVLib::cBasicString& filter);
-    /// The first of the two files of a character folder that a whole read would fail on, without a message; empty
-    /// when the folder can be read. Its animations go into the cache, as a whole read would put them.
-    static QVLib::cBasicString FindDamagedFile(const QVLib::cBasicString& path);
+    /// The first of the two files of a character folder that a whole read would fail on, logging nothing; empty when
+    /// the folder can be read. Its animations go into the cache, as a whole read would put them.
+    static QVLib::cBasicString FindUnreadableFile(const QVLib::cBasicString& path);
 
 private:
     QVLib::cBasicString _Folder;

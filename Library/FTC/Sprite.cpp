@@ -37,9 +37,9 @@ bool Sprite::initWithFile(const QVLib::cBasicString& path)
     return _Shader != nullptr;
 }
 
-QVLib::cBasicString Sprite::FindBrokenShaderFile()
+std::pair<QVLib::cBasicString, QVLib::cBasicString> Sprite::ShaderFiles()
 {
-    return engine::Shader::findBrokenFile(VertexShaderPath, FragmentShaderPath, ColorUniforms);
+    return {VertexShaderPath, FragmentShaderPath};
 }
 
 void Sprite::SetAnimationData(std::shared_ptr<const PartTable> animations)

@@ -12,9 +12,8 @@ class Sprite : public engine::Sprite
 public:
     /// Empty when the image or the character shader is missing.
     static std::shared_ptr<Sprite> createWithFile(const QVLib::cBasicString& path);
-    /// Compiles the parts' shader now, which needs a GL context: the file of it that is missing or does not compile,
-    /// with no message; empty when it builds.
-    static QVLib::cBasicString FindBrokenShaderFile();
+    /// The vertex and the fragment file of the parts' shader.
+    static std::pair<QVLib::cBasicString, QVLib::cBasicString> ShaderFiles();
 
     void SetAnimationData(std::shared_ptr<const PartTable> animations);
     void SetCurrentAnimation(const QVLib::cBasicString& name);

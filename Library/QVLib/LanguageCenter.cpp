@@ -1,5 +1,6 @@
 #include "Library/QVLib/LanguageCenter.h"
 
+#include "Engine/Core/Log.h"
 #include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/LanguageTables.h"
 
@@ -11,9 +12,9 @@ bool cLanguageCenter::SetUp(const cBasicString& directory, const cBasicString& n
 {
     using QVData::eMissingDatabase;
     QVData::cDataModel model;
-    _UnreadableFile = QVData::DatabaseFile(directory, name);
     if (!model.SetUp(directory, name, LanguageHeader, passPhrase, eMissingDatabase::Refuse))
     {
+        engine::logError(QVData::DatabaseFile(directory, name) + " cannot be read");
         return false;
     }
 
@@ -23,12 +24,11 @@ bool cLanguageCenter::SetUp(const cBasicString& directory, const cBasicString& n
         return false;
     }
     const cBasicString& texts = languages.front()->GetFile();
-    _UnreadableFile = QVData::DatabaseFile(directory, texts);
     if (!model.AttachDataModelWithHeader(texts, TextHeader, "text", eMissingDatabase::Refuse))
     {
+        engine::logError(QVData::DatabaseFile(directory, texts) + " cannot be read");
         return false;
     }
-    _UnreadableFile.clear();
 
     _TextMap.clear();
     for (const auto& row : model.Fetch<cTextDO>())

@@ -155,8 +155,6 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
         const char* File;
         /// Empty for a file that is missing.
         std::optional<std::string> Bytes;
-        /// The file that the message names, when it is not the broken one.
-        const char* Named = nullptr;
     };
     const sCase cases[] = {
         {MAP_FILE, ""},
@@ -166,7 +164,7 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
         {"UI/CCB/BattleSetupUI.ccbi", "no layout"},
         {"UI/CCB/BattleUI.ccbi", "no layout"},
         {"UI/CCB/CTB.ccbi", "no layout"},
-        {"UI/CCB/CharacterInfoBox.ccbi", "no layout", "UI/CCB/TerrainUI.ccbi"},
+        {"UI/CCB/CharacterInfoBox.ccbi", "no layout"},
         {"UI/CCB/SkillUI.ccbi", "no layout"},
         {"UI/CCB/PauseUI.ccbi", "no layout"},
         {"UI/CCB/LevelRewardUI.ccbi", "no layout"},
@@ -183,11 +181,11 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     playtest::company::fill();
     const std::string progress = DescribeProgress();
 
-    for (const auto& [file, bytes, named] : cases)
+    for (const auto& [file, bytes] : cases)
     {
         SCOPED_TRACE(file);
-        EnterBattleWith(file, bytes, [&, file = file, named = named] {
-            ExpectMessageAndMenu(named ? named : file);
+        EnterBattleWith(file, bytes, [&, file = file] {
+            ExpectMessageAndMenu(file);
             EXPECT_EQ(DescribeProgress(), progress);
         });
     }

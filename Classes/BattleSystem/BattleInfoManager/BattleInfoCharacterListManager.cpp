@@ -59,7 +59,7 @@ cBattleInfoCharacterListManager::cBattleInfoCharacterListManager(cBattleInfoMana
       _ListUI(cCharacterListUI::Create(this, /*hasHeader=*/false, owner->GetContentLayer()->contentSize()))
 {
     if (!_ListUI)
-        throw cUnreadableLayout("UI/CCB/CharacterListUI.ccbi");
+        throw cUnreadableFile("UI/CCB/CharacterListUI.ccbi");
 }
 
 void cBattleInfoCharacterListManager::Activate(ePartyType party)

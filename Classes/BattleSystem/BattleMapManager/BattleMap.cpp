@@ -102,11 +102,6 @@ engine::Size cBattleMap::GetTileSize() const
     return {size.width * scaleX(), size.height * scaleY()};
 }
 
-std::string cBattleMap::FindDamagedImage() const
-{
-    return _TileMap->findDamagedImage();
-}
-
 engine::Point cBattleMap::ConvertToPosition(const sCell& cell) const
 {
     return ComputePosition(cell, _TileMap->tileSize(), GetMapSize());

@@ -56,8 +56,6 @@ public:
     /// In cells.
     engine::Size GetMapSize() const;
     engine::Size GetTileSize() const;
-    /// The image of its tiles that cannot be decoded, such as "Map/Tiles.png"; empty when they all can.
-    std::string FindDamagedImage() const;
     engine::Point ConvertToPosition(const sCell& cell) const;
     sCell ConvertToCoordinate(engine::Point point) const;
     sCell GetScreenCenterCoordinate() const;

@@ -4,6 +4,7 @@
 #include "Classes/BattleSystem/BattleMapManager/BattleMiniMap.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleUnits.h"
 #include "Classes/BattleSystem/BattleMapManager/TerrainUI.h"
+#include "Classes/BattleSystem/RequiredScreen.h"
 #include "Engine/Scene/Director.h"
 
 namespace
@@ -26,13 +27,8 @@ cBattleMapManager::cBattleMapManager(cBattleSystem* battle, const QVLib::cBasicS
       _BattleSystem(battle), _TerrainUI(cTerrainUI::Create(this)), _ZoomCentre(engine::director().windowSize().centre())
 {
     if (!_MiniMap)
-        _UnreadableFile = mapFile.empty() ? UNNAMED_MAP_FILE : mapFile;
-    else if (std::string image = _BattleMap->FindDamagedImage(); !image.empty())
-        _UnreadableFile = image;
-    else if (!_TerrainUI)
-        _UnreadableFile = cTerrainUI::LAYOUT_FILE;
-    if (!_UnreadableFile.empty())
-        return;
+        throw cUnreadableFile(mapFile.empty() ? UNNAMED_MAP_FILE : mapFile);
+    RequireScreen(_TerrainUI);
 
     SetUpGridGraph();
     _BattleMap->ParseBattleMap([this](const sGridAttribute& attribute) { SetUpBattleGrid(attribute); });

@@ -51,12 +51,11 @@ public:
     using GridPtr = std::shared_ptr<cBattleGrid>;
     using SlotMap = QVLib::cMap<int, sCell>;
 
-    /// The path searches find the graph only when the manager is held by a shared pointer.
+    /// The path searches find the graph only when the manager is held by a shared pointer. Throws cUnreadableFile when
+    /// the map, a picture of its tiles or the terrain screen cannot be read.
     cBattleMapManager(cBattleSystem* battle, const QVLib::cBasicString& mapFile);
     ~cBattleMapManager() override;
 
-    /// The file that construction could not read, which leaves the manager unusable; empty when all is well.
-    const QVLib::cBasicString& GetUnreadableFile() const { return _UnreadableFile; }
     cBattleSystem* GetBattleSystem() const { return _BattleSystem; }
     std::shared_ptr<cBattleMap> GetBattleMap() const { return _BattleMap; }
     std::shared_ptr<cBattleMiniMap> GetMiniMap() const { return _MiniMap; }
@@ -267,5 +266,4 @@ private:
     SlotMap _EnemySlots;
     SlotMap _NPCSlots;
     QVLib::cHashMap<QVLib::cBasicString, QVLib::cVector<GridPtr>> _AreaCache;
-    QVLib::cBasicString _UnreadableFile;
 };

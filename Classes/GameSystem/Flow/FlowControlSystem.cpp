@@ -2,22 +2,10 @@
 
 #include "Classes/GameSystem/Flow/FlowScript.h"
 
-namespace
-{
-
-constexpr char FLOW_SCRIPT[] = "Script/main.zem";
-
-}
-
 bool cFlowControlSystem::SetUp()
 {
-    _Launcher = std::make_shared<cFlowScriptLauncher>(FLOW_SCRIPT);
-    return GetUnreadableFile().empty();
-}
-
-const QVLib::cBasicString& cFlowControlSystem::GetUnreadableFile() const
-{
-    return _Launcher->GetUnreadableFile();
+    _Launcher = std::make_shared<cFlowScriptLauncher>(SCRIPT_FILE);
+    return _Launcher->HasReadAll();
 }
 
 void cFlowControlSystem::Notify(engine::LuaFunction handler, const Continuation& next)

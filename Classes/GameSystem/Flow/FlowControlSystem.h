@@ -16,10 +16,10 @@ class cFlowControlSystem
 public:
     using Continuation = std::function<void()>;
 
+    static constexpr char SCRIPT_FILE[] = "Script/main.zem";
+
     /// Runs the flow script; false when it, or the base script, cannot be read.
     bool SetUp();
-    /// The script that the last set-up could not read.
-    const QVLib::cBasicString& GetUnreadableFile() const;
 
     void SetOnGameLoadedHandle(engine::LuaFunction handler) { _OnGameLoaded = handler; }
     void SetOnStoryEndedHandle(engine::LuaFunction handler) { _OnStoryEnded = handler; }

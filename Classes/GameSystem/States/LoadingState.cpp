@@ -19,13 +19,16 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/GameSystem/States/ScreenState.h"
+#include "Classes/GameSystem/States/TitleState.h"
 #include "Classes/GameSystem/Store/Store.h"
+#include "Classes/MainMenuSystem/MainMenuManager/MainMenu.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Timer/Timer.h"
+#include "Classes/Script/ScriptLauncher.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Generated/Settings.h"
-#include "Library/Extension/DamagedFile.h"
 #include "Library/FTC/Sprite.h"
 
 #include <filesystem>
@@ -40,6 +43,7 @@ namespace
 constexpr char DATA_FOLDER[] = "Data";
 constexpr char GAME_DATABASE[] = "zem";
 constexpr char SAVE_DATABASE[] = "data";
+constexpr char WHAT_STOPS[] = "The game cannot start";
 
 constexpr unsigned MAIN_CHARACTER_CLASS_ID = 11;
 constexpr unsigned MAIN_CHARACTER_WEAPON_DATA_ID = 1010;
@@ -56,10 +60,10 @@ void StopStartUp(const QVLib::cBasicString& reason)
     engine::showMessageBox("Error", reason);
 }
 
-void StopStartUpWithout(const QVLib::cBasicString& damagedFile)
+/// The installed files were sound, so their copies in the data folder are at fault.
+void StopStartUpWithoutCopy(const QVLib::cBasicString& folder)
 {
-    cSingleton<cGameSystem>::Instance()->CancelLoading();
-    ShowDamagedFile("The game cannot start", damagedFile);
+    StopStartUp("The game's files cannot be copied into its data folder, or read there:\n" + folder);
 }
 
 bool IsWritable(const QVLib::cBasicString& path)
@@ -104,18 +108,39 @@ void ProvideMainCharacter()
     cSingleton<cGameSystem>::Instance()->Save();
 }
 
-/// The files that no loading step reads: the figures' shader and the default typeface, without which the game would
-/// show empty boxes where most of its words go. Checked before anything is opened, and outside the loading steps,
-/// whose count the progress bar measures.
-bool HasItsDrawingFiles()
+/// What the start reads, and what it shows up to the main menu. The databases and their headers are checked where
+/// they are installed, since the game reads copies of them in its data folder: installing again mends those, and a
+/// new player's save does not exist yet.
+InstalledFiles StartUpFiles()
 {
-    // Only a host that draws has a context to compile the shader in; a headless run draws nothing.
-    QVLib::cBasicString broken = engine::director().hasDrawn() ? FTC::Sprite::FindBrokenShaderFile() : "";
-    if (broken.empty())
-        broken = engine::Font::unusableDefaultFile();
-    if (broken.empty())
+    InstalledFiles files{
+        // Without it the game would show empty boxes where most of its words go.
+        {eFileKind::Typeface, engine::Font::defaultFile()},
+        {eFileKind::DatabaseHeader, "Data/" + QVLib::cBasicString(GAME_DATABASE) + ".info"},
+        {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
+        {eFileKind::DatabaseHeader, "Data/" + QVLib::cBasicString(SAVE_DATABASE) + ".info"},
+    };
+    for (const QVLib::cBasicString& database : cLanguageManager::GetInstalledDatabases())
+        files.push_back({eFileKind::Database, database});
+    files.insert(files.end(), {{eFileKind::Script, BASE_SCRIPT_FILE},
+                               {eFileKind::Script, cFlowControlSystem::SCRIPT_FILE},
+                               {eFileKind::Layout, cTitleScreen::LayoutFile()},
+                               {eFileKind::Layout, cMainMenu::LayoutFile()}});
+    // Only a host that draws has a context to compile the figures' shader in; a headless run draws nothing.
+    if (engine::director().hasDrawn())
+    {
+        const auto [vertex, fragment] = FTC::Sprite::ShaderFiles();
+        files.insert(files.end(), {{eFileKind::VertexShader, vertex}, {eFileKind::FragmentShader, fragment}});
+    }
+    return files;
+}
+
+/// Checked before anything is opened, and outside the loading steps, whose count the progress bar measures.
+bool HasItsInstalledFiles()
+{
+    if (HasInstalledFiles(WHAT_STOPS, StartUpFiles()))
         return true;
-    StopStartUpWithout(broken);
+    cSingleton<cGameSystem>::Instance()->CancelLoading();
     return false;
 }
 
@@ -133,7 +158,7 @@ void cLoadingState::Enter()
 {
     ShowInNewScene();
     cTimer::Once([this] {
-        if (!HasItsDrawingFiles())
+        if (!HasItsInstalledFiles())
             return;
         SetUpLanguage();
         SetUpDataModel();
@@ -160,7 +185,7 @@ void cLoadingState::SetUpLanguage()
 {
     PushStep([] {
         if (!cLanguageManager::Instance()->SetUp())
-            StopStartUpWithout(cLanguageManager::Instance()->GetUnreadableFile());
+            StopStartUp("The game's texts cannot be copied into its data folder, or read there.");
     });
 }
 
@@ -175,7 +200,7 @@ void cLoadingState::SetUpDataModel()
         // Never made when missing: the save would then be upgraded under empty game data.
         if (!cData::Instance()->SetUp(_DocumentPath, GAME_DATABASE, Settings::DatabasePassPhrase,
                                       QVLib::QVData::eMissingDatabase::Refuse))
-            StopStartUpWithout(DatabaseFile(_DocumentPath, GAME_DATABASE));
+            StopStartUpWithoutCopy(_DocumentPath);
     });
     PushStep([this] {
         if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") ||
@@ -211,7 +236,7 @@ void cLoadingState::SetUpFlowControlSystem()
     PushStep([] {
         const auto flow = cSingleton<cFlowControlSystem>::Instance();
         if (!flow->SetUp())
-            StopStartUpWithout(flow->GetUnreadableFile());
+            StopStartUp("The game cannot start: its flow script has failed.");
     });
 }
 

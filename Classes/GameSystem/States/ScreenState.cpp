@@ -1,9 +1,9 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Scene.h"
 
 void ShowInNewScene(engine::Node* content)
@@ -20,16 +20,16 @@ void cScreenState::Exit()
         _ShownScreen->removeFromParent();
 }
 
-bool cScreenState::ShowScreen(std::shared_ptr<engine::Node> screen, const char* layoutFile)
+bool cScreenState::ShowScreen(std::shared_ptr<engine::Node> screen, const std::string& layoutFile)
 {
     _ShownScreen = std::move(screen);
     ShowInNewScene(_ShownScreen.get());
     if (!_ShownScreen)
     {
-        engine::showMessageBox("Error", std::string(layoutFile) + " cannot be read.");
+        ShowDamagedFile("The game cannot go on", layoutFile);
         return false;
     }
     // On the next tick, and so once the screen's first frame has been drawn: the log shows how long a start took.
-    cTimer::Once([file = std::string(layoutFile)] { engine::log("Shown: " + file); });
+    cTimer::Once([file = layoutFile] { engine::log("Shown: " + file); });
     return true;
 }

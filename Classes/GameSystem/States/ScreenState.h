@@ -3,6 +3,7 @@
 #include "Classes/GameSystem/GameState.h"
 
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -20,7 +21,7 @@ public:
 
 protected:
     /// Shows the screen. One that could not be read is reported by its file's name instead, and gives false.
-    bool ShowScreen(std::shared_ptr<engine::Node> screen, const char* layoutFile);
+    bool ShowScreen(std::shared_ptr<engine::Node> screen, const std::string& layoutFile);
 
 private:
     std::shared_ptr<engine::Node> _ShownScreen;

@@ -38,6 +38,6 @@ cTitleState::cTitleState()
 void cTitleState::Enter()
 {
     HideLoadingIndicator();
-    if (ShowScreen(_Screen, "UI/CCB/TitleScreen.ccbi"))
+    if (ShowScreen(_Screen, cTitleScreen::LayoutFile()))
         Sounds().PlayTitleBGM();
 }

@@ -12,6 +12,7 @@
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
 #include "Classes/Misc/CharacterList/CharacterCompartor.h"
 #include "Classes/Misc/CharacterList/CharacterItemUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
 namespace
@@ -24,7 +25,8 @@ constexpr int CURE_COIN_PRICE = 5000;
 
 void cBarrackCharacterListManager::SetIsActive(bool isActive)
 {
-    if (isActive && !_ListUI)
+    if (isActive && !_ListUI &&
+        HasInstalledFiles("The company cannot open", {{eFileKind::Layout, cBarrackCharacterListUI::LayoutFile()}}))
         _ListUI = cBarrackCharacterListUI::Create(this);
     if (!_ListUI)
         return;

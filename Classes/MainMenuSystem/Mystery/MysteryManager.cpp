@@ -10,6 +10,7 @@
 #include "Classes/MainMenuSystem/Mystery/MysteryUI.h"
 #include "Classes/MainMenuSystem/Odds.h"
 #include "Classes/MainMenuSystem/Player.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Library/QVLib/Random.h"
 
 using QVLib::cSingleton;
@@ -110,7 +111,7 @@ int cMysteryManager::GetCoinRequirement() const
 
 void cMysteryManager::Open()
 {
-    if (!_UI)
+    if (!_UI && HasInstalledFiles("The shrine cannot open", {{eFileKind::Layout, cMysteryUI::LayoutFile()}}))
         _UI = cMysteryUI::Create(this);
     if (!_UI)
         return;

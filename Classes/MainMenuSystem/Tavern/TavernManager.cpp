@@ -14,8 +14,8 @@
 #include "Classes/MainMenuSystem/Tavern/TavernAnimUI.h"
 #include "Classes/MainMenuSystem/Tavern/TavernScript.h"
 #include "Classes/MainMenuSystem/Tavern/TavernUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NumberText.h"
-#include "Library/Extension/DamagedFile.h"
 #include "Library/QVLib/Random.h"
 
 #include <optional>
@@ -26,6 +26,7 @@ namespace
 {
 
 constexpr char TAVERN_SCRIPT[] = "Script/tavern.zem";
+constexpr char WHAT_STOPS[] = "The tavern cannot open";
 
 // Content/Layouts/TavernUI.xml states these prices and the odds of the ranks.
 constexpr unsigned COIN_PRICE = 300;
@@ -130,9 +131,14 @@ QVLib::cVector<int> cTavernManager::RandomIndexArray(unsigned count) const
 
 void cTavernManager::Open()
 {
-    // Without its script the tavern would hire at ranks that nobody chose.
-    if (const QVLib::cBasicString& script = _Launcher->GetUnreadableFile(); !script.empty())
-        return ShowDamagedFile("The tavern cannot open", script);
+    if (!_UI && !HasInstalledFiles(WHAT_STOPS, {{eFileKind::Script, TAVERN_SCRIPT},
+                                                {eFileKind::Layout, cTavernUI::LayoutFile()},
+                                                {eFileKind::Layout, cTavernAnimUI::LayoutFile()}}))
+        return;
+    // Without its script the tavern would hire at ranks that nobody chose. One put back since the main menu was made
+    // has not been run.
+    if (!_Launcher->HasReadAll())
+        return ShowDamagedFile(WHAT_STOPS, TAVERN_SCRIPT);
     if (!_ResultUI)
         _ResultUI = cTavernAnimUI::Create(this);
     if (_ResultUI && !_UI)

@@ -58,6 +58,9 @@ class cLayoutScreen : public Base, public cLayoutOwner
 public:
     static std::shared_ptr<Screen> Create() { return Load(); }
 
+    /// The file that is named for the class: "UI/CCB/DialogBox.ccbi" for cDialogBox.
+    static std::string LayoutFile() { return GetLayoutPath(Screen::CLASS_NAME); }
+
     static void RegisterNodeLibrary(const NodeLibraryPtr& library)
     {
         library->add(Screen::CLASS_NAME, std::make_unique<cLayoutLoader<Screen>>());
@@ -69,11 +72,8 @@ public:
 protected:
     cLayoutScreen() : cLayoutOwner(static_cast<Base&>(*this)) {}
 
-    /// Reads the file that is named for the class: "UI/CCB/DialogBox.ccbi" for cDialogBox. Empty on failure.
-    static std::shared_ptr<Screen> Load(eLayoutArea area = eLayoutArea::Window)
-    {
-        return Load(GetLayoutPath(Screen::CLASS_NAME), area);
-    }
+    /// Reads the file that is named for the class. Empty on failure.
+    static std::shared_ptr<Screen> Load(eLayoutArea area = eLayoutArea::Window) { return Load(LayoutFile(), area); }
 
     static std::shared_ptr<Screen> Load(const std::string& path, eLayoutArea area = eLayoutArea::Window)
     {

@@ -37,3 +37,8 @@ std::shared_ptr<engine::Node> ReadLayoutFile(const std::string& path, const Node
     const engine::Size parentSize = area == eLayoutArea::Visible ? director.visibleSize() : director.windowSize();
     return WrapEngineObject(engine::readLayout(path, *library, parentSize));
 }
+
+bool CanReadLayoutFile(const std::string& path)
+{
+    return engine::canReadLayout(path, THEME_FILE);
+}

@@ -22,6 +22,9 @@ NodeLibraryPtr CreateNodeLoaderLibrary();
 std::shared_ptr<engine::Node> ReadLayoutFile(const std::string& path, const NodeLibraryPtr& library,
                                              eLayoutArea area = eLayoutArea::Window);
 
+/// Whether the file can be read as a layout of the game's theme, without building it. Logs why it cannot.
+bool CanReadLayoutFile(const std::string& path);
+
 /// Makes a T where a layout file names its class.
 template <class T>
 class cLayoutLoader : public engine::NodeLoader

@@ -39,6 +39,21 @@ Connection OpenDatabase(const cBasicString& path)
     return result == SQLITE_OK ? connection : nullptr;
 }
 
+bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase)
+{
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Connection connection(handle, &SqliteDBDeleter);
+    if (result != SQLITE_OK || (!passPhrase.empty() && !sqlite3_key(connection, passPhrase)))
+        return false;
+    const auto isOnly = [](const char* expected) {
+        return [expected](int, char** values, char**) { return values[0] && cBasicString(values[0]) == expected; };
+    };
+    // An empty file opens as a database that holds nothing.
+    return Select(connection, "SELECT count(*) > 0 FROM `sqlite_master`", isOnly("1")) &&
+           Select(connection, "PRAGMA quick_check", isOnly("ok"));
+}
+
 bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase)
 {
     return connection &&

@@ -21,6 +21,9 @@ using RowFunction = std::function<bool(int count, char** values, char** names)>;
 /// Opens the file for reading and writing and creates it when it is missing. Empty on failure.
 Connection OpenDatabase(const cBasicString& path);
 
+/// Whether the file opens under the pass phrase, holds a table, and reads to its last page. Writes nothing.
+bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase);
+
 /// Applies the pass phrase and proves it by a read, since a wrong key shows no sooner.
 bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase);
 

@@ -225,7 +225,7 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemU
     cache.Clear();
     // A sound folder's animations are read once: by the check, into the cache that the figure's read then finds.
     const std::string sound = WriteFolder("whole", Sheet, Animations);
-    EXPECT_EQ(FTC::Parser::FindDamagedFile(sound), "");
+    EXPECT_EQ(FTC::Parser::FindUnreadableFile(sound), "");
     EXPECT_TRUE(cache.IsAnimationCached(sound.substr(0, sound.find_last_of('/'))));
 
     std::string endlessNesting;
@@ -246,10 +246,12 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemU
         QVLib::cSingleton<FTC::AnimationCache>::Instance()->Clear();
         const std::string folder = WriteFolder("broken", sheet, animations);
         const char* broken = sheet == Sheet ? "broken/animations.dat" : "broken/sheets.dat";
-        EXPECT_THAT(FTC::Parser::FindDamagedFile(folder), EndsWith(broken)) << animations.substr(0, 80);
+        EXPECT_THAT(FTC::Parser::FindUnreadableFile(folder), EndsWith(broken)) << animations.substr(0, 80);
         EXPECT_THAT(Game().takeProblems(), IsEmpty());
         EXPECT_FALSE(Character::createFromXMLFile(folder)) << animations.substr(0, 80);
         EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr(broken)));
+        // Only the one who needs the figure knows whether the player must be told.
+        EXPECT_FALSE(screen::shows("MessageBox"));
     }
     EXPECT_FALSE(Character::createFromXMLFile("Character/nobody/"));
     EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("Character/nobody/sheets.dat"),
@@ -259,7 +261,7 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemU
     for (std::size_t length = 1; length < whole.size(); length += 7)
     {
         const std::string folder = WriteFolder("cut", Sheet, whole.substr(0, length));
-        EXPECT_THAT(FTC::Parser::FindDamagedFile(folder), EndsWith("cut/animations.dat")) << length;
+        EXPECT_THAT(FTC::Parser::FindUnreadableFile(folder), EndsWith("cut/animations.dat")) << length;
         EXPECT_FALSE(Character::createFromXMLFile(folder)) << length;
         EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("cut/animations.dat"))) << length;
     }
@@ -267,7 +269,7 @@ TEST_F(FTCCharacter, BrokenFilesGiveAnEmptyPointerAndAreNamedAndACheckFindsThemU
 
 using FTCShader = cGameTest;
 
-TEST_F(FTCShader, OneThatDoesNotCompileIsNamedOnceItIsDrawn)
+TEST_F(FTCShader, OneThatDoesNotCompileIsLoggedOnceItIsDrawn)
 {
     auto& game = StartEngine();
     cTemporaryFolder overlay;
@@ -282,5 +284,4 @@ TEST_F(FTCShader, OneThatDoesNotCompileIsNamedOnceItIsDrawn)
     game.takePicture();
     game.step();
     EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("Shader/Character.fsh does not compile")));
-    EXPECT_TRUE(screen::showsText("Shader/Character.fsh does not compile"));
 }

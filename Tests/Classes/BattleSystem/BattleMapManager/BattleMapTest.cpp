@@ -1,5 +1,6 @@
 #include "Tests/Classes/BattleSystem/BattleMapManager/BattlefieldTest.h"
 
+#include "Classes/BattleSystem/RequiredScreen.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Misc/Animator/Animator.h"
 #include "Engine/Core/Files.h"
@@ -74,8 +75,15 @@ TEST_F(BattleMap, ObjectsBecomeSlotsAndAreas)
 TEST_F(BattleMap, AMissingMapIsNamed)
 {
     Open({{"."}});
-    EXPECT_EQ(Map().GetUnreadableFile(), "");
-    EXPECT_EQ(cBattleMapManager(&*_Field, "Map/nowhere.tmx").GetUnreadableFile(), "Map/nowhere.tmx");
+    try
+    {
+        cBattleMapManager(&*_Field, "Map/nowhere.tmx");
+        ADD_FAILURE() << "a missing map was taken";
+    }
+    catch (const cUnreadableFile& error)
+    {
+        EXPECT_EQ(error.GetFile(), "Map/nowhere.tmx");
+    }
     EXPECT_THAT(_Game.takeProblems(), testing::Contains(testing::HasSubstr("Map/nowhere.tmx")));
 }
 
@@ -91,7 +99,6 @@ TEST_F(BattleMap, EveryShippedMapFillsTheWindowAndHasItsSlotsOnSeparateOpenCells
         SCOPED_TRACE(name);
         const cBattleMapManager map(&*_Field, "HD/Map/" + name);
         const cBattleMapManager smallMap(&*_Field, "SD/Map/" + name);
-        ASSERT_EQ(map.GetUnreadableFile() + smallMap.GetUnreadableFile(), "");
         EXPECT_GE(map.GetGraphSize().width, 16);
         EXPECT_GE(map.GetGraphSize().height, 11);
         EXPECT_EQ(smallMap.GetBattleMap()->contentSize() * 2, map.GetBattleMap()->contentSize());

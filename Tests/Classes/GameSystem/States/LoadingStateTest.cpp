@@ -2,6 +2,7 @@
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Scene/Node.h"
 #include "Library/QVLib/Data/Sqlite.h"
 #include "Tests/Support/MarketTest.h"
@@ -73,16 +74,17 @@ public:
     {
         const fs::path resources = _Folder.GetPath() / "resources";
         fs::remove_all(resources);
-        fs::create_directories(resources / file.parent_path());
-        for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped))
+        // Each folder on the way to the file is made, and the rest is linked, so that nothing shipped is written.
+        fs::path folder;
+        for (const fs::path& step : file)
         {
-            if (entry.path().filename() != file.parent_path())
-                fs::create_symlink(entry.path(), resources / entry.path().filename());
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped / file.parent_path()))
-        {
-            if (entry.path().filename() != file.filename())
-                fs::create_symlink(entry.path(), resources / file.parent_path() / entry.path().filename());
+            fs::create_directories(resources / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped / folder))
+            {
+                if (entry.path().filename() != step)
+                    fs::create_symlink(entry.path(), resources / folder / entry.path().filename());
+            }
+            folder /= step;
         }
         if (bytes)
             _Folder.Write((fs::path("resources") / file).string(), *bytes);
@@ -122,6 +124,10 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Shader/Character.vsh", std::nullopt},
         {"Fonts/Lato-Bold.ttf", "not a font"},
         {"Fonts/Lato-Bold.ttf", std::nullopt},
+        {"UI/CCB/MainMenu.ccbi", std::nullopt},
+        {"UI/CCB/MainMenu.ccbi", "<not a layout"},
+        {"Data/data.info", "not the tables of a save"},
+        {"Data/data.info", std::nullopt},
     };
     MakeSave();
     cDamagedInstallation installation;
@@ -134,9 +140,23 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         const std::string saveBefore = _DataFolder.Read(SAVE);
         const sProgramResult result = installation.Run(_DataFolder.GetPath());
         EXPECT_NE(result.ExitCode, 0);
-        EXPECT_THAT(result.Output, testing::HasSubstr(std::string(file) + ", which is missing or damaged"));
+        // Named as installed, which installing again restores, and not by its copy in the data folder.
+        EXPECT_THAT(result.Output,
+                    testing::HasSubstr(" without " + std::string(file) + ", which is missing or damaged"));
+        EXPECT_THAT(result.Output, testing::Not(testing::HasSubstr("saved game")));
         EXPECT_TRUE(_DataFolder.Read(SAVE) == saveBefore);
     }
+}
+
+TEST_F(StartUp, ANewPlayerIsToldOfTheDamagedInstallationAndOfNoSave)
+{
+    cDamagedInstallation installation;
+    installation.Damage("Data/data.info", "not the tables of a save");
+    const sProgramResult result = installation.Run(_DataFolder.GetPath());
+    EXPECT_NE(result.ExitCode, 0);
+    EXPECT_THAT(result.Output, testing::HasSubstr("cannot start without Data/data.info, which is missing or damaged"));
+    EXPECT_THAT(result.Output, testing::Not(testing::HasSubstr("saved game")));
+    EXPECT_FALSE(_DataFolder.Has(SAVE));
 }
 
 TEST_F(StartUp, UncoversTheLoadingPictureInSixteenEqualSteps)
@@ -257,5 +277,46 @@ TEST_F(DamagedTavern, NamesItsScriptAndStaysShutAndTheSaveIsLeftAsItWas)
     game.wait(1);
     EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(TAVERN_SCRIPT)));
     EXPECT_FALSE(screen::shows("cTavernUI"));
+    EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
+}
+
+using DamagedScreen = cMarketTest;
+
+TEST_F(DamagedScreen, BetweenBattlesIsNamedWhereItOpensAndTheSaveIsLeftAsItWas)
+{
+    struct sCase
+    {
+        const char* File;
+        /// Makes the damaged bytes from the shipped ones.
+        std::function<std::string(const std::string&)> Damage;
+        const char* Button;
+        const char* WhatStops;
+        const char* Screen;
+    };
+    const sCase cases[] = {
+        {"UI/CCB/TavernUI.ccbi", [](const std::string&) { return "\x89 not a layout \xff"; }, "OnTavernButtonClicked",
+         "The tavern cannot open", "cTavernUI"},
+        {"UI/CCB/BarrackCharacterListUI.ccbi",
+         [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+         "OnBarrackCharacterListButtonClicked", "The company cannot open", "cBarrackCharacterListUI"},
+        {"UI/CCB/MysteryUI.ccbi", [](const std::string&) { return ""; }, "OnMysteryButtonClicked",
+         "The shrine cannot open", "cMysteryUI"},
+    };
+    auto& game = StartGame();
+    EnterMainMenu(game, {1000, 10}, 1);
+    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    const std::string save = _DataFolder.Read(SAVE);
+
+    for (const auto& [file, damage, button, whatStops, screen] : cases)
+    {
+        SCOPED_TRACE(file);
+        _Overlay.Write(file, damage(engine::files::read(file).value()));
+        game.tap(button);
+        game.waitForText(std::string(whatStops) + " without " + file + ", which is missing or damaged");
+        EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(file)));
+        game.tap("MessageBox > OK");
+        EXPECT_FALSE(screen::shows(screen));
+        std::filesystem::remove(_Overlay.PathOf(file));
+    }
     EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
 }
