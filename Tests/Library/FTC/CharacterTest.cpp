@@ -284,4 +284,5 @@ TEST_F(FTCShader, OneThatDoesNotCompileIsLoggedOnceItIsDrawn)
     game.takePicture();
     game.step();
     EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("Shader/Character.fsh does not compile")));
+    EXPECT_FALSE(screen::shows("MessageBox"));
 }
