@@ -108,6 +108,12 @@ void ProvideMainCharacter()
     cSingleton<cGameSystem>::Instance()->Save();
 }
 
+/// The installed file of the tables that a database of the data folder holds.
+QVLib::cBasicString HeaderFile(const char* database)
+{
+    return QVLib::MakeFormatString("%s/%s.info", DATA_FOLDER, database);
+}
+
 /// What the start reads, and what it shows up to the main menu. The databases and their headers are checked where
 /// they are installed, since the game reads copies of them in its data folder: installing again mends those, and a
 /// new player's save does not exist yet.
@@ -116,9 +122,9 @@ InstalledFiles StartUpFiles()
     InstalledFiles files{
         // Without it the game would show empty boxes where most of its words go.
         {eFileKind::Typeface, engine::Font::defaultFile()},
-        {eFileKind::DatabaseHeader, "Data/" + QVLib::cBasicString(GAME_DATABASE) + ".info"},
+        {eFileKind::DatabaseHeader, HeaderFile(GAME_DATABASE)},
         {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
-        {eFileKind::DatabaseHeader, "Data/" + QVLib::cBasicString(SAVE_DATABASE) + ".info"},
+        {eFileKind::DatabaseHeader, HeaderFile(SAVE_DATABASE)},
     };
     for (const QVLib::cBasicString& database : cLanguageManager::GetInstalledDatabases())
         files.push_back({eFileKind::Database, database});

@@ -80,6 +80,7 @@ constexpr std::pair<eFileKind, Check> CHECKS[] = {
     {eFileKind::FragmentShader, Itself<Compiles<engine::Shader::Stage::Fragment>>},
     {eFileKind::Typeface, Itself<CanOpenTypeface>},
 };
+static_assert(std::size(CHECKS) == static_cast<std::size_t>(eFileKind::Typeface) + 1, "a kind without a check");
 
 Name FindDamaged(const sInstalledFile& file)
 {

@@ -19,6 +19,7 @@ enum class eFileKind
     /// Compiling one needs a GL context, which only a host that draws has.
     VertexShader,
     FragmentShader,
+    /// The last kind.
     Typeface,
 };
 
