@@ -27,23 +27,47 @@ Weapon = { Sword = 10, Sabre = 20, Mace = 30, Lance = 50, Staff = 60, Bow = 70, 
 local WEAPON_LEVELS = { 1, 4, 7, 10, 16, 23 }
 local STICK = 90
 
+-- The classes that scripts name. `figure` is the folder of the class's figure, whose portrait speaks for it.
 Class = {
-    General = { id = 11, name = "UNIT_NAME_GENERAL", family = Weapon.Sword },
-    Swordsman = { id = 21, name = "UNIT_NAME_SWORDSMAN", family = Weapon.Sabre },
-    Priest = { id = 31, name = "UNIT_NAME_PRIEST", family = Weapon.Mace },
-    Knight = { id = 51, name = "UNIT_NAME_KNIGHT", family = Weapon.Lance },
-    Wizard = { id = 61, name = "UNIT_NAME_WIZARD", family = Weapon.Staff },
-    Archer = { id = 71, name = "UNIT_NAME_ARCHER", family = Weapon.Bow },
-    Infantry = { id = 81, name = "UNIT_NAME_INFANTRY", family = Weapon.Claymore },
-    Villager = { id = 33, name = "UNIT_NAME_VILLAGER", weapon = STICK },
-    Warlord = { id = 12, name = "UNIT_NAME_WARLORD", family = Weapon.Sword },
-    Bandit = { id = 22, name = "UNIT_NAME_BANDIT", family = Weapon.Sabre },
-    Cultist = { id = 32, name = "UNIT_NAME_CULTIST", family = Weapon.Staff },
-    Blackguard = { id = 52, name = "UNIT_NAME_BLACKGUARD", family = Weapon.Lance },
-    Warlock = { id = 62, name = "UNIT_NAME_WARLOCK", family = Weapon.Staff },
-    Poacher = { id = 72, name = "UNIT_NAME_POACHER", family = Weapon.Bow },
-    Brute = { id = 82, name = "UNIT_NAME_BRUTE", family = Weapon.Claymore },
+    General = { id = 11, name = "UNIT_NAME_GENERAL", family = Weapon.Sword, figure = "general" },
+    Swordsman = { id = 21, name = "UNIT_NAME_SWORDSMAN", family = Weapon.Sabre, figure = "swordsman" },
+    Priest = { id = 31, name = "UNIT_NAME_PRIEST", family = Weapon.Mace, figure = "priest" },
+    Knight = { id = 51, name = "UNIT_NAME_KNIGHT", family = Weapon.Lance, figure = "knight" },
+    Wizard = { id = 61, name = "UNIT_NAME_WIZARD", family = Weapon.Staff, figure = "wizard" },
+    Archer = { id = 71, name = "UNIT_NAME_ARCHER", family = Weapon.Bow, figure = "archer" },
+    Infantry = { id = 81, name = "UNIT_NAME_INFANTRY", family = Weapon.Claymore, figure = "infantry" },
+    Villager = { id = 33, name = "UNIT_NAME_VILLAGER", weapon = STICK, figure = "villager" },
+    Warlord = { id = 12, name = "UNIT_NAME_WARLORD", family = Weapon.Sword, figure = "warlord" },
+    Bandit = { id = 22, name = "UNIT_NAME_BANDIT", family = Weapon.Sabre, figure = "bandit" },
+    Cultist = { id = 32, name = "UNIT_NAME_CULTIST", family = Weapon.Staff, figure = "cultist" },
+    Blackguard = { id = 52, name = "UNIT_NAME_BLACKGUARD", family = Weapon.Lance, figure = "blackguard" },
+    Warlock = { id = 62, name = "UNIT_NAME_WARLOCK", family = Weapon.Staff, figure = "warlock" },
+    Poacher = { id = 72, name = "UNIT_NAME_POACHER", family = Weapon.Bow, figure = "poacher" },
+    Brute = { id = 82, name = "UNIT_NAME_BRUTE", family = Weapon.Claymore, figure = "brute" },
 }
+
+-- A person of the story has a class of its own, which fights as the class that it is drawn from but wears the
+-- person's figure and gives the person's name. Ally classes have odd IDs and enemy ones even.
+local function Person(drawnFrom, id, figure, name)
+    return { id = id, name = name, figure = figure, family = drawnFrom.family, weapon = drawnFrom.weapon }
+end
+
+Class.Marta = Person(Class.Villager, 101, "marta", "GUIDE_NAME")
+Class.Anka = Person(Class.Villager, 103, "anka", "LEVEL_1_NAME_MILLER")
+Class.Maud = Person(Class.Villager, 105, "maud", "LEVEL_2_NAME_REEVE")
+Class.Ilse = Person(Class.Priest, 107, "ilse", "LEVEL_3_NAME_ILSE")
+Class.Oda = Person(Class.Swordsman, 109, "oda", "LEVEL_1_NAME_ODA")
+Class.MagpieAlly = Person(Class.Archer, 111, "magpie_ally", "LEVEL_3_NAME_MAGPIE")
+Class.TollTaker = Person(Class.Bandit, 102, "toll_taker", "LEVEL_1_NAME_TOLL_TAKER")
+Class.Ladle = Person(Class.Brute, 104, "ladle", "LEVEL_1_NAME_COOK")
+Class.Gall = Person(Class.Blackguard, 106, "gall", "LEVEL_2_NAME_SERGEANT")
+Class.Magpie = Person(Class.Poacher, 108, "magpie", "LEVEL_3_NAME_MAGPIE")
+Class.Vesh = Person(Class.Warlock, 110, "vesh", "LEVEL_4_NAME_HEXMASTER")
+Class.Odric = Person(Class.Blackguard, 112, "odric", "LEVEL_5_NAME_HERALD")
+Class.Korva = Person(Class.Blackguard, 114, "korva", "LEVEL_6_NAME_KORVA")
+Class.Brock = Person(Class.Brute, 116, "brock", "LEVEL_7_NAME_WARDEN")
+-- No one else is a warlord.
+Class.Morvane = Person(Class.Warlord, Class.Warlord.id, Class.Warlord.figure, "LEVEL_NAME_MORVANE")
 
 -- Units
 
@@ -120,11 +144,12 @@ Lose = {
 
 -- The steps of a scene. A step is a function of the battle that calls `done` when it has finished.
 
-function Speaker(figure, nameKey, side)
-    return { portrait = "_" .. figure, name = nameKey, side = side or Side.Left }
+-- Who says a line: a person of the story, or one of a class's nameless many, with the class's face and name.
+function Speaker(class, side)
+    return { portrait = "_" .. class.figure, name = class.name, side = side or Side.Left }
 end
 
-Tarvo = Speaker("general", "NAME_MAIN_CHARACTER")
+Tarvo = { portrait = "_" .. Class.General.figure, name = "NAME_MAIN_CHARACTER", side = Side.Left }
 
 function Say(speaker, textKey)
     return function(battle, done)

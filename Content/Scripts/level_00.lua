@@ -1,8 +1,8 @@
 -- The prologue: two raiders at the border post, on whom the player learns to fight.
 
 local level = Level()
-local raider = Speaker("bandit", "UNIT_NAME_BANDIT", Side.Right)
-local innkeeper = Speaker("villager", "GUIDE_NAME", Side.Right)
+local raider = Speaker(Class.Bandit, Side.Right)
+local innkeeper = Speaker(Class.Marta, Side.Right)
 
 -- Tags of the battle's layouts.
 local ConfirmButton, EndTurnButton, TurnOrder, FirstSkill = 70010, 70011, 70013, 70021
@@ -21,7 +21,7 @@ end
 
 level:OnSetup(function()
     level:SetDefaultAI(AI.Nearest)
-    level:Ally { class = Class.Villager, slot = 1, tag = "Innkeeper", name = innkeeper.name, moves = false, acts = false }
+    level:Ally { class = Class.Marta, slot = 1, tag = "Innkeeper", moves = false, acts = false }
     level:Enemy { class = Class.Bandit, slot = 1, tag = "Raider", sta = -8, str = -9, moves = false }
     level:Enemy { class = Class.Bandit, slot = 2, sta = -8, str = -9, wakesAfter = Round }
 

@@ -1,17 +1,17 @@
 -- Chapter 1: bandits hold the bridge on the road north.
 
 local level = Level()
-local miller = Speaker("villager", "LEVEL_1_NAME_MILLER", Side.Right)
-local tollTaker = Speaker("bandit", "LEVEL_1_NAME_TOLL_TAKER", Side.Right)
-local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
+local miller = Speaker(Class.Anka, Side.Right)
+local tollTaker = Speaker(Class.TollTaker, Side.Right)
+local oda = Speaker(Class.Oda)
 
 level:OnSetup(function()
     level:Allow { each = 1 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Villager, slot = 1, tag = "Miller", name = miller.name, moves = false, acts = false }
-    level:Ally { class = Class.Swordsman, slot = 2, tag = "Oda", name = oda.name, rank = Rank.B }
-    level:Enemy { class = Class.Bandit, slot = 1, tag = "TollTaker", name = tollTaker.name, str = -3 }
+    level:Ally { class = Class.Anka, slot = 1, tag = "Miller", moves = false, acts = false }
+    level:Ally { class = Class.Oda, slot = 2, tag = "Oda", rank = Rank.B }
+    level:Enemy { class = Class.TollTaker, slot = 1, tag = "TollTaker", str = -3 }
     level:Enemy { class = Class.Bandit, slot = 3, sta = -2, str = -4, wakesAfter = 2 * Round }
     level:Enemy { class = Class.Poacher, slot = 4, sta = -2, str = -4, wakesAfter = 3 * Round }
 
@@ -39,8 +39,8 @@ level:OnTurnOver(function()
         level:Scene {
             FocusCell(16, 5),
             Quake(),
-            EnemyArrives { class = Class.Brute, slot = 8, name = "LEVEL_1_NAME_COOK", sta = -5, str = -8 },
-            Say(Speaker("brute", "LEVEL_1_NAME_COOK", Side.Right), "LEVEL_1_TALK_COOK"),
+            EnemyArrives { class = Class.Ladle, slot = 8, sta = -5, str = -8 },
+            Say(Speaker(Class.Ladle, Side.Right), "LEVEL_1_TALK_COOK"),
         }
     end
 end)

@@ -1,9 +1,9 @@
 -- Chapter 2: hold the bridges of Greywater against three waves, while the reeve gets her people away.
 
 local level = Level { level = 2, str = -2 }
-local reeve = Speaker("villager", "LEVEL_2_NAME_REEVE")
-local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
-local sergeant = Speaker("blackguard", "LEVEL_2_NAME_SERGEANT", Side.Right)
+local reeve = Speaker(Class.Maud)
+local oda = Speaker(Class.Oda)
+local sergeant = Speaker(Class.Gall, Side.Right)
 
 -- The rounds that the reeve needs. She calls out each one as it begins, so that the player can count them.
 local ROUNDS = 8
@@ -12,15 +12,15 @@ level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Swordsman, slot = 1, tag = "Oda", name = oda.name, rank = Rank.A, str = 0, wakesAfter = Never }
-    level:Ally { class = Class.Villager, slot = 2, tag = "Reeve", name = reeve.name, sta = 4, moves = false, ai = AI.Passive }
+    level:Ally { class = Class.Oda, slot = 1, tag = "Oda", rank = Rank.A, str = 0, wakesAfter = Never }
+    level:Ally { class = Class.Maud, slot = 2, tag = "Reeve", sta = 4, moves = false, ai = AI.Passive }
     level:Enemy { class = Class.Bandit, slot = 1 }
     level:Enemy { class = Class.Bandit, slot = 2 }
     level:Enemy { class = Class.Poacher, slot = 3 }
 
     level:Condition("LEVEL_2_WIN", Win.Survive(ROUNDS * Round))
     level:Condition("CONDITION_HERO_FALLS", Lose.HeroFalls())
-    level:Condition("LEVEL_2_LOSE", Lose.ClassFalls(Class.Villager))
+    level:Condition("LEVEL_2_LOSE", Lose.ClassFalls(Class.Maud))
 end)
 
 level:OnBattleStart(function()
@@ -47,13 +47,13 @@ level:OnTurnOver(function()
             FocusCell(14, 3),
             EnemyArrives { class = Class.Bandit, slot = 7, headsFor = "Village", ai = AI.MostValuable },
             EnemyArrives { class = Class.Poacher, slot = 8 },
-            Say(Speaker("bandit", "UNIT_NAME_BANDIT", Side.Right), "LEVEL_2_TALK_FLANK"),
+            Say(Speaker(Class.Bandit, Side.Right), "LEVEL_2_TALK_FLANK"),
         }
     elseif level:OnceAfter(4) then
         level:Scene {
             FocusCell(8, 2),
             Quake(),
-            EnemyArrives { class = Class.Blackguard, slot = 4, name = sergeant.name, status = 1 },
+            EnemyArrives { class = Class.Gall, slot = 4, status = 1 },
             EnemyArrives { class = Class.Brute, slot = 5 },
             EnemyArrives { class = Class.Bandit, slot = 6 },
             Say(sergeant, "LEVEL_2_TALK_SERGEANT"),

@@ -1,8 +1,8 @@
 -- Chapter 3: escort Mother Ilse through the Whispering Wood to her shrine. She walks on whatever happens.
 
 local level = Level { level = 3, str = -1 }
-local ilse = Speaker("priest", "LEVEL_3_NAME_ILSE")
-local magpie = Speaker("poacher", "LEVEL_3_NAME_MAGPIE", Side.Right)
+local ilse = Speaker(Class.Ilse)
+local magpie = Speaker(Class.Magpie, Side.Right)
 
 -- Of the 10000 charge that a turn takes.
 local OLD_KNEES = -5000
@@ -11,11 +11,11 @@ level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Priest, slot = 1, tag = "Ilse", name = ilse.name, rank = Rank.A, sta = 3, headsFor = "Shrine" }
+    level:Ally { class = Class.Ilse, slot = 1, tag = "Ilse", rank = Rank.A, sta = 3, headsFor = "Shrine" }
     level:Enemy { class = Class.Bandit, slot = 1 }
     level:Enemy { class = Class.Poacher, slot = 2, ai = AI.Weakest }
     level:Enemy { class = Class.Brute, slot = 3, wakesAfter = Round }
-    level:Enemy { class = Class.Poacher, slot = 4, tag = "Magpie", name = magpie.name, rank = Rank.B, status = 1,
+    level:Enemy { class = Class.Magpie, slot = 4, tag = "Magpie", rank = Rank.B, status = 1,
         ai = AI.MostValuable, wakesAfter = Never }
     level:Enemy { class = Class.Bandit, slot = 5, wakesAfter = 2 * Round }
 

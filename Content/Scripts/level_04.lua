@@ -1,7 +1,7 @@
 -- Chapter 4: three warlocks are poisoning the vale's waters. Each that falls turns a fire back into a spring.
 
 local level = Level { level = 4, str = -1, mag = -1 }
-local hexmaster = Speaker("warlock", "LEVEL_4_NAME_HEXMASTER", Side.Right)
+local hexmaster = Speaker(Class.Vesh, Side.Right)
 
 local RITE_ROUNDS = 12
 local FIRES = {
@@ -16,7 +16,7 @@ level:OnSetup(function()
 
     level:Enemy { class = Class.Warlock, slot = 1, tag = "West", moves = false, status = 1 }
     level:Enemy { class = Class.Warlock, slot = 3, tag = "South", moves = false, status = 1 }
-    level:Enemy { class = Class.Warlock, slot = 2, tag = "Hexmaster", name = hexmaster.name, rank = Rank.A, sta = 2,
+    level:Enemy { class = Class.Vesh, slot = 2, tag = "Hexmaster", rank = Rank.A, sta = 2,
         moves = false, super = 1, ai = AI.Strongest }
     level:Enemy { class = Class.Bandit, slot = 4 }
     level:Enemy { class = Class.Cultist, slot = 5 }

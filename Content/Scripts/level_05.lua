@@ -1,8 +1,8 @@
 -- Chapter 5: the parley at Ashford is a trap. Get Tarvo out of the burning town, with Morvane's men close behind.
 
 local level = Level { level = 5, str = -3, def = -1, mag = -2, ai = AI.MostValuable }
-local morvane = Speaker("warlord", "LEVEL_NAME_MORVANE", Side.Right)
-local herald = Speaker("blackguard", "LEVEL_5_NAME_HERALD", Side.Right)
+local morvane = Speaker(Class.Morvane, Side.Right)
+local herald = Speaker(Class.Odric, Side.Right)
 
 -- The cells that catch fire after so many rounds.
 local BLAZES = {
@@ -23,7 +23,7 @@ level:OnSetup(function()
 
     level:Enemy { class = Class.Bandit, slot = 4, status = 1 }
     level:Enemy { class = Class.Brute, slot = 5 }
-    level:Enemy { class = Class.Blackguard, slot = 6, name = herald.name, rank = Rank.B, status = 1, moves = false }
+    level:Enemy { class = Class.Odric, slot = 6, rank = Rank.B, status = 1, moves = false }
     level:Enemy { class = Class.Poacher, slot = 7, status = 1, ai = AI.Weakest, wakesAfter = 3 * Round }
     level:Enemy { class = Class.Warlock, slot = 8, status = 1, wakesAfter = 3 * Round }
 
@@ -34,7 +34,7 @@ end)
 level:OnBattleStart(function()
     level:Scene {
         FocusCell(3, 5),
-        EnemyArrives { class = Class.Warlord, slot = 1, tag = "Morvane", name = morvane.name, super = 1 },
+        EnemyArrives { class = Class.Morvane, slot = 1, tag = "Morvane", super = 1 },
         Walk("Morvane", 3, 5),
         Say(morvane, "LEVEL_5_TALK_PARLEY"),
         Say(Tarvo, "LEVEL_5_TALK_TERMS"),

@@ -1,15 +1,15 @@
 -- Chapter 6: Dame Korva guards the stolen harvest. She calls up her reserves, and the vale answers with its own.
 
 local level = Level { level = 6, str = -1, mag = -1 }
-local korva = Speaker("blackguard", "LEVEL_6_NAME_KORVA", Side.Right)
-local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
-local magpie = Speaker("archer", "LEVEL_3_NAME_MAGPIE")
+local korva = Speaker(Class.Korva, Side.Right)
+local oda = Speaker(Class.Oda)
+local magpie = Speaker(Class.MagpieAlly)
 
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Enemy { class = Class.Blackguard, slot = 1, tag = "Korva", name = korva.name, rank = Rank.A, sta = 5,
+    level:Enemy { class = Class.Korva, slot = 1, tag = "Korva", rank = Rank.A, sta = 5,
         status = 1, super = 1, passive = 1, ai = AI.Strongest, wakesAfter = Never }
     level:Enemy { class = Class.Poacher, slot = 2, status = 1, moves = false }
     level:Enemy { class = Class.Poacher, slot = 3, status = 1, moves = false }
@@ -50,8 +50,8 @@ level:OnTurnOver(function()
             EnemyArrives { class = Class.Brute, slot = 10, status = 1 },
             EnemyArrives { class = Class.Poacher, slot = 11, ai = AI.Weakest },
             FocusCell(8, 11),
-            AllyArrives { class = Class.Swordsman, slot = 2, name = oda.name, rank = Rank.B, status = 1 },
-            AllyArrives { class = Class.Archer, slot = 1, name = magpie.name, rank = Rank.B, status = 1 },
+            AllyArrives { class = Class.Oda, slot = 2, rank = Rank.B, status = 1 },
+            AllyArrives { class = Class.MagpieAlly, slot = 1, rank = Rank.B, status = 1 },
             Say(oda, "LEVEL_6_TALK_ODA"),
             Say(magpie, "LEVEL_6_TALK_MAGPIE"),
         }

@@ -1,8 +1,8 @@
 -- Chapter 7: the castle's gate opens when its warden falls; then someone must reach the door of the keep.
 
 local level = Level { level = 7, str = -2, mag = -2 }
-local warden = Speaker("brute", "LEVEL_7_NAME_WARDEN", Side.Right)
-local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
+local warden = Speaker(Class.Brock, Side.Right)
+local oda = Speaker(Class.Oda)
 
 local GATE_X, GATE_Y = 9, 6
 local DOOR_X, DOOR_Y = 9, 3
@@ -11,8 +11,8 @@ level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Swordsman, slot = 1, tag = "Oda", name = oda.name, rank = Rank.B, str = 0, status = 1 }
-    level:Enemy { class = Class.Brute, slot = 1, tag = "Warden", name = warden.name, rank = Rank.A, sta = 2,
+    level:Ally { class = Class.Oda, slot = 1, tag = "Oda", rank = Rank.B, str = 0, status = 1 }
+    level:Enemy { class = Class.Brock, slot = 1, tag = "Warden", rank = Rank.A, sta = 2,
         status = 1, super = 1, moves = false }
     level:Enemy { class = Class.Poacher, slot = 2, status = 1, moves = false, ai = AI.Weakest }
     level:Enemy { class = Class.Poacher, slot = 3, status = 1, moves = false, ai = AI.MostValuable }

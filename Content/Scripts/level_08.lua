@@ -1,16 +1,16 @@
 -- Chapter 8: Morvane waits before the keep until his guard thins; wounded, he calls in the last of his host.
 
 local level = Level { level = 8, str = -4, def = -2, mag = -3, ai = AI.MostValuable }
-local morvane = Speaker("warlord", "LEVEL_NAME_MORVANE", Side.Right)
-local ilse = Speaker("priest", "LEVEL_3_NAME_ILSE")
-local oda = Speaker("swordsman", "LEVEL_1_NAME_ODA")
+local morvane = Speaker(Class.Morvane, Side.Right)
+local ilse = Speaker(Class.Ilse)
+local oda = Speaker(Class.Oda)
 
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
 
-    level:Ally { class = Class.Priest, slot = 1, tag = "Ilse", name = ilse.name, rank = Rank.A, mag = 0, super = 2 }
-    level:Enemy { class = Class.Warlord, slot = 1, tag = "Morvane", name = morvane.name, rank = Rank.A,
+    level:Ally { class = Class.Ilse, slot = 1, tag = "Ilse", rank = Rank.A, mag = 0, super = 2 }
+    level:Enemy { class = Class.Morvane, slot = 1, tag = "Morvane", rank = Rank.A,
         status = 2, super = 2, ultimate = 1, passive = 2, wakesAfter = Never }
     level:Enemy { class = Class.Blackguard, slot = 2, status = 1 }
     level:Enemy { class = Class.Blackguard, slot = 3, super = 1 }
@@ -49,7 +49,7 @@ level:OnTurnOver(function()
             EnemyArrives { class = Class.Warlock, slot = 10, status = 1 },
             EnemyArrives { class = Class.Bandit, slot = 11, super = 1 },
             FocusCell(11, 12),
-            AllyArrives { class = Class.Swordsman, slot = 2, name = oda.name, rank = Rank.B, str = 0, status = 1 },
+            AllyArrives { class = Class.Oda, slot = 2, rank = Rank.B, str = 0, status = 1 },
             Say(oda, "LEVEL_8_TALK_ODA"),
         }
     elseif level:GetPartyNumber(Party.Enemy) <= 4 and level:Once("MorvaneRises") then

@@ -14,8 +14,10 @@ local Button = {
 
 local function Nothing() end
 
+local guide = Speaker(Class.Marta)
+
 local function Tell(textKey, done)
-    flow:ShowNotice(done or Nothing, "_villager", "GUIDE_NAME", textKey)
+    flow:ShowNotice(done or Nothing, guide.portrait, guide.name, textKey)
 end
 
 local function Tap(tag, textKey, done)

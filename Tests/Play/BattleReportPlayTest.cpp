@@ -40,6 +40,29 @@ protected:
         WaitForMainMenu();
         return seen;
     }
+
+    struct sGoalRows
+    {
+        int paid = 0;
+        int missed = 0;
+    };
+
+    /// Adds up the gems of the bonus report's rows, by whether each is ticked or crossed out; a row is one or the
+    /// other.
+    sGoalRows ReadGoalRows()
+    {
+        sGoalRows rows;
+        for (int row = 1; row <= 4; ++row)
+        {
+            const std::string number = std::to_string(row);
+            if (!screen::shows("_MoneyLabel" + number))
+                continue;
+            const bool isMet = screen::shows("_Success" + number);
+            EXPECT_NE(isMet, screen::shows("_Missed" + number)) << "row " << row;
+            (isMet ? rows.paid : rows.missed) += std::stoi(Text("_MoneyLabel" + number).substr(1));
+        }
+        return rows;
+    }
 };
 
 using Briefing = BattleReport;
@@ -57,9 +80,7 @@ TEST_F(BattleReport, ShowsWhatWasPaidAndAReplayPaysNoGoalTwice)
     EXPECT_FALSE(screen::shows("cBattleUI"));
     game.waitFor("cLevelUpUI > Lv2");
     game.tap("Continue");
-    int listed = 0;
-    for (const char* label : {"_MoneyLabel1", "_MoneyLabel2", "_MoneyLabel3", "_MoneyLabel4"})
-        listed += screen::shows(label) ? std::stoi(Text(label).substr(1)) : 0;
+    const int listed = ReadGoalRows().paid;
     EXPECT_GT(listed, 0);
     EXPECT_THAT(ReadReport(), ElementsAre("cLevelRewardUI"));
     EXPECT_EQ(FindGameInfo()->GetMoney(), money + listed);
@@ -74,6 +95,27 @@ TEST_F(BattleReport, ShowsWhatWasPaidAndAReplayPaysNoGoalTwice)
     game.waitFor("cWinUI");
     EXPECT_THAT(ReadReport(), ElementsAre("cWinUI"));
     EXPECT_EQ(FindGameInfo()->GetMoney(), money + listed);
+}
+
+TEST_F(BattleReport, AGoalThatTheBattleMissedIsListedCrossedOutAndPaysNothing)
+{
+    auto& game = StartGame();
+    const int money = FindGameInfo()->GetMoney();
+
+    // Chapter 2 asks for every enemy to fall, and the walkover leaves one standing.
+    Win(2);
+    const auto isShown = [] { return screen::shows("cLevelUpUI > Continue") || screen::shows("cLevelRewardUI"); };
+    game.waitUntil(isShown, "the level-up or the bonus report");
+    if (!screen::shows("cLevelRewardUI"))
+    {
+        game.tap("Continue");
+        game.waitFor("cLevelRewardUI");
+    }
+    const sGoalRows rows = ReadGoalRows();
+    EXPECT_GT(rows.paid, 0);
+    EXPECT_GT(rows.missed, 0);
+    ReadReport();
+    EXPECT_EQ(FindGameInfo()->GetMoney(), money + rows.paid);
 }
 
 TEST_F(BattleReport, TheEndingFollowsEveryWinOfTheLastLevel)

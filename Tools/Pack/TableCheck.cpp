@@ -127,6 +127,13 @@ void cTableChecker::CheckKeys()
         for (const sRow& row : _Tables[table])
             Require(_RowsByKey[table].emplace(GetNumber(row, column), &row).second, row, column, "is given twice");
     }
+
+    // A talk shows the face of its speaker's class, and each person of the story has a class of their own: two classes
+    // in one figure would give two people one face.
+    std::set<std::string> figures;
+    for (const sRow& row : _Tables["class"])
+        Require(figures.insert(GetCell(row, "CharacterPath")).second, row, "CharacterPath",
+                "is another class's figure too");
 }
 
 void cTableChecker::CheckClass(const sRow& row)

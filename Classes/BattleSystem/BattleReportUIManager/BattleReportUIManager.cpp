@@ -150,12 +150,20 @@ void cBattleReportUIManager::ShowScreen(const std::shared_ptr<engine::Node>& scr
 
 void cBattleReportUIManager::ListRewards() const
 {
+    // The goals still open are listed after those just met, so that the player sees what a replay could still earn.
     _LevelRewardUI->ClearAll();
-    for (int row = 0;
-         const auto& [rewardID, reward] : _BattleSystem->GetBattleRewardManager()->GetReachingBattleRewards())
+    const auto rewards = _BattleSystem->GetBattleRewardManager();
+    int row = 0;
+    const auto list = [&](const cBattleReward& reward, bool isMet) {
+        const auto& data = reward.GetBattleRewardData();
+        _LevelRewardUI->SetRewardItemInfo(data->GetRewardMoney(),
+                                          cLanguageManager::Instance()->GetBattleRewardDesc(data), isMet, row++);
+    };
+    for (const auto& [rewardID, reward] : rewards->GetReachingBattleRewards())
+        list(*reward, true);
+    for (const auto& [rewardID, reward] : rewards->GetBattleRewards())
     {
-        const auto& data = reward->GetBattleRewardData();
-        _LevelRewardUI->SetRewardItemInfo(
-            data->GetRewardMoney(), cLanguageManager::Instance()->GetBattleRewardDesc(data), /*isMet=*/true, row++);
+        if (!reward->IsClaimed())
+            list(*reward, false);
     }
 }

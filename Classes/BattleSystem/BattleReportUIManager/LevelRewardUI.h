@@ -2,7 +2,7 @@
 
 #include "Classes/BattleSystem/BattleReportUIManager/ReportScreen.h"
 
-/// Lists the optional goals that the battle has met, with the money that each paid.
+/// Lists the optional goals of a won battle with their money: first those that it met, then those that it missed.
 class cLevelRewardUI : public cReportScreen<cLevelRewardUI>
 {
 public:
@@ -21,6 +21,7 @@ private:
     std::array<std::shared_ptr<engine::Label>, ROW_COUNT> _ReqTypeLabels;
     std::array<std::shared_ptr<engine::Label>, ROW_COUNT> _MoneyLabels;
     std::array<std::shared_ptr<engine::Node>, ROW_COUNT> _SuccessMarks;
+    std::array<std::shared_ptr<engine::Node>, ROW_COUNT> _MissedMarks;
     std::array<std::shared_ptr<engine::Node>, ROW_COUNT> _Rows;
 };
 

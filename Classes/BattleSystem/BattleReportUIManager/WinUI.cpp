@@ -49,7 +49,7 @@ void cWinUI::ShowAward(const sLevelAwardInfo& award)
     case eLevelAwardType::Cure:
         _AwardSlot->setVisible(true);
         _ItemRewardLabel->setText(cLanguageManager::Instance()->GetLevelAwardCureCharacterDesc());
-        FitImageIntoSlot(_ItemRewardIcon, "UI/CCB/box_close.png");
+        FitImageIntoSlot(_ItemRewardIcon, "UI/Theme/draught.png");
         break;
     case eLevelAwardType::Nothing:
         _AwardSlot->setVisible(false);

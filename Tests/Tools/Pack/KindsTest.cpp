@@ -69,6 +69,30 @@ TEST(PackKinds, ScriptsAreEnciphered)
     EXPECT_EQ(content.Decipher("out/Script/Level/one.zem"), "return 1");
 }
 
+TEST(PackKinds, EachClassOfTheScriptsNamesTheFigureOfItsRow)
+{
+    const struct
+    {
+        std::string figure;
+        std::string classRows;
+        std::string error;
+    } cases[] = {
+        {"oda", "109,Character/oda/", ""},
+        {"swordsman", "109,Character/oda/", "Class.Oda does not name its figure Character/oda/"},
+        {"oda", "21,Character/oda/", "Class.Oda has no row in class.csv"},
+    };
+    for (const auto& [figure, classRows, error] : cases)
+    {
+        const cContentFolder content;
+        content.Write("Scripts/base.lua", "Class = {}\nClass.Oda = { id = 109, figure = \"" + figure + "\" }");
+        content.Write("Data/class.csv", "ClassID,CharacterPath\n" + classRows);
+        if (error.empty())
+            EXPECT_THAT(content.Pack(AddScriptJobs), IsEmpty());
+        else
+            EXPECT_THAT(content.Pack(AddScriptJobs), ElementsAre(HasSubstr("base.lua: " + error)));
+    }
+}
+
 TEST(PackKinds, TheGameDatabaseOpensInTheSqlCipherProgram)
 {
     const cContentFolder content;

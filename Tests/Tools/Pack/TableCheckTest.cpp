@@ -63,4 +63,13 @@ TEST(TableCheck, RefusesABadReferenceByFileAndLine)
     }
 }
 
+TEST(TableCheck, RefusesTwoClassesInOneFigure)
+{
+    const cTables tables;
+    tables.Write("Data/class.csv", "ClassID,CharacterPath\n21,Character/swordsman/\n109,Character/swordsman/");
+    EXPECT_THAT(
+        tables.Check(),
+        Contains(EndsWith(R"(class.csv:3: CharacterPath "Character/swordsman/" is another class's figure too)")));
+}
+
 }

@@ -2,6 +2,7 @@
 #include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
 #include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
 #include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/Data/Level.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tools/Playtest/Campaign/Fight.h"
 #include "Tools/Playtest/Driver/Company.h"
@@ -15,11 +16,12 @@ namespace
 using eReport = cBattleReportUIManager::eBattleReportUIState;
 
 constexpr unsigned shownLevel = 3;
+constexpr unsigned draughtLevel = 2;
 
-void stageBriefing(Driver& driver)
+void stageBriefing(Driver& driver, unsigned level = shownLevel)
 {
     company::fill();
-    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(shownLevel, /*resume=*/false);
+    QVLib::cSingleton<cGameSystem>::Instance()->GoBattleState(level, /*resume=*/false);
     driver.waitFor("cBattleInfoUI");
 }
 
@@ -31,20 +33,33 @@ auto briefingAfterTap(const char* button)
     };
 }
 
-/// Pays the level's rewards without a fight, and shows a screen of the report over its battlefield.
-auto report(eReport screen, float seconds = 0)
+/// Draws the level's award again until it is a draught, which chapter 2 gives most often.
+void drawDraught()
 {
-    return [screen, seconds](Driver& driver) {
-        stageBriefing(driver);
+    constexpr int tries = 100;
+    const auto rewards = runningBattle()->GetBattleRewardManager();
+    for (int round = 0; round < tries && rewards->GetAward()->type != eLevelAwardType::Cure; ++round)
+        rewards->HandleAward();
+    if (rewards->GetAward()->type != eLevelAwardType::Cure)
+        throw Failure("the level gives no draught");
+}
+
+/// Pays the level's rewards without a fight, and shows a screen of the report over its battlefield.
+auto report(eReport screen, float seconds = 0, unsigned level = shownLevel)
+{
+    return [screen, seconds, level](Driver& driver) {
+        stageBriefing(driver, level);
         driver.tap("_StartButton");
         driver.waitFor("cConversationBox").setVisible(false);
         runningBattle()->GetBattleRewardManager()->Check();
+        if (level == draughtLevel)
+            drawDraught();
         runningBattle()->GetBattleReportUIManager()->ChangeState(screen);
         driver.wait(seconds);
     };
 }
 
-const GalleryEntry map("briefing-map", stageBriefing);
+const GalleryEntry map("briefing-map", [](Driver& driver) { stageBriefing(driver); });
 const GalleryEntry goals("briefing-goals", briefingAfterTap("_RequirementButton"));
 const GalleryEntry allies("briefing-allies", briefingAfterTap("_CompanionListButton"));
 const GalleryEntry enemies("briefing-enemies", briefingAfterTap("_EnemyListButton"));
@@ -60,7 +75,20 @@ const GalleryEntry opening("briefing-opening", [](Driver& driver) {
     driver.wait(1);
 });
 
+/// The first talk of each chapter, over its battlefield.
+[[maybe_unused]] const bool openingTalksAreRegistered = [] {
+    for (unsigned level = 1; level <= 8; ++level)
+        GalleryEntry("talk-opening-" + std::to_string(level), [level](Driver& driver) {
+            stageBriefing(driver, level);
+            driver.tap("_StartButton");
+            driver.waitFor("cConversationBox");
+            driver.wait(1);
+        });
+    return true;
+}();
+
 const GalleryEntry win("report-win", report(eReport::Win, 1.5f));
+const GalleryEntry draught("report-win-draught", report(eReport::Win, 1.5f, draughtLevel));
 const GalleryEntry levelUp("report-level-up", report(eReport::LevelUp));
 const GalleryEntry rewards("report-rewards", report(eReport::LevelReward));
 const GalleryEntry defeat("report-defeat", report(eReport::Lose));

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Tools/Playtest/Gallery.h"
 
+#include <functional>
 #include <set>
 
 namespace playtest
@@ -20,9 +21,12 @@ namespace playtest
 namespace
 {
 
-constexpr const char* cast[] = {"general", "swordsman",  "priest",   "knight",  "wizard",
-                                "archer",  "infantry",   "villager", "warlord", "bandit",
-                                "cultist", "blackguard", "warlock",  "poacher", "brute"};
+constexpr const char* cast[] = {
+    "general",     "swordsman",  "priest",  "knight",  "wizard", "archer", "infantry", "villager", "warlord", "bandit",
+    "cultist",     "blackguard", "warlock", "poacher", "brute",  "marta",  "anka",     "maud",     "ilse",    "oda",
+    "magpie_ally", "toll_taker", "ladle",   "gall",    "magpie", "vesh",   "odric",    "korva",    "brock"};
+/// The classes of the story's people have IDs from here on; the lower ones are those of recruits and of the many.
+constexpr unsigned firstPersonClass = 101;
 constexpr unsigned plainWeapon = 90;
 constexpr engine::Color grass{127, 174, 90};
 constexpr engine::Color ink{35, 28, 43};
@@ -152,11 +156,15 @@ std::shared_ptr<cAnimator> makeUnitFigure(const cClassData& data, int order)
     return figure;
 }
 
-const GalleryEntry lineUp("figure-cast", [](Driver& driver) {
+/// The figures of the classes whose IDs pass the test, in a grid of five by three at map size.
+std::vector<std::shared_ptr<cAnimator>> stageLineUp(Driver& driver, const std::function<bool(unsigned)>& shows)
+{
     engine::Node& meadow = stageMeadow(driver);
     std::vector<std::shared_ptr<cAnimator>> figures;
     for (const auto& data : QVLib::cSingleton<cClassDataManager>::Instance()->FindAllClassData())
     {
+        if (!shows(data->GetClassID()))
+            continue;
         const int place = static_cast<int>(figures.size());
         cAnimator& figure = *figures.emplace_back(makeUnitFigure(*data, place));
         figure.setPosition(cellMiddle(meadow, place, 5, 3));
@@ -164,10 +172,19 @@ const GalleryEntry lineUp("figure-cast", [](Driver& driver) {
         figure.PlayIdle(false);
         figure.UpdateOrder();
     }
+    return figures;
+}
+
+const GalleryEntry lineUp("figure-cast", [](Driver& driver) {
+    const auto figures = stageLineUp(driver, [](unsigned classID) { return classID < firstPersonClass; });
     figures.at(10)->ShowBuffNumber(1234);
     figures.at(11)->ShowDebuffNumber(-567);
     figures.at(12)->ShowCritical(-890);
     figures.at(13)->PlayEvade(false, false);
+});
+
+const GalleryEntry people("figure-people", [](Driver& driver) {
+    stageLineUp(driver, [](unsigned classID) { return classID >= firstPersonClass; });
 });
 
 }

@@ -43,12 +43,40 @@ void showBackdrop(Driver& driver)
     place(engine::Sprite::load("UI/Theme/backdrop.png"), {});
 }
 
-void showConversation(Driver& driver, const char* portrait, unsigned classID, eConversationDirection direction)
+void showConversation(Driver& driver, const std::string& portrait, const std::string& nameKey, const std::string& text,
+                      eConversationDirection direction)
 {
     showBackdrop(driver);
-    cConversationBox::Create(portrait, "CLASS_TYPE_NAME_" + std::to_string(classID), speech, nullptr, direction)
-        ->Show();
+    cConversationBox::Create(portrait, nameKey, text, nullptr, direction)->Show();
 }
+
+/// A line of each person of the story, as their talks show it.
+struct sPersonLine
+{
+    const char* figure;
+    const char* nameKey;
+    const char* textKey;
+    eConversationDirection direction;
+};
+
+constexpr eConversationDirection ally = eConversationDirection::Left;
+constexpr eConversationDirection enemy = eConversationDirection::Right;
+constexpr sPersonLine personLines[] = {
+    {"marta", "GUIDE_NAME", "LEVEL_0_TALK_THANKS", enemy},
+    {"anka", "LEVEL_1_NAME_MILLER", "LEVEL_1_TALK_PLEA", enemy},
+    {"toll_taker", "LEVEL_1_NAME_TOLL_TAKER", "LEVEL_1_TALK_TOLL", enemy},
+    {"oda", "LEVEL_1_NAME_ODA", "LEVEL_1_TALK_WATCH", ally},
+    {"ladle", "LEVEL_1_NAME_COOK", "LEVEL_1_TALK_COOK", enemy},
+    {"maud", "LEVEL_2_NAME_REEVE", "LEVEL_2_TALK_TIME", ally},
+    {"gall", "LEVEL_2_NAME_SERGEANT", "LEVEL_2_TALK_SERGEANT", enemy},
+    {"ilse", "LEVEL_3_NAME_ILSE", "LEVEL_3_TALK_SHRINE", ally},
+    {"magpie", "LEVEL_3_NAME_MAGPIE", "LEVEL_3_TALK_BOUNTY", enemy},
+    {"vesh", "LEVEL_4_NAME_HEXMASTER", "LEVEL_4_TALK_RITE", enemy},
+    {"warlord", "LEVEL_NAME_MORVANE", "LEVEL_5_TALK_PARLEY", enemy},
+    {"korva", "LEVEL_6_NAME_KORVA", "LEVEL_6_TALK_TITHE", enemy},
+    {"magpie_ally", "LEVEL_3_NAME_MAGPIE", "LEVEL_6_TALK_MAGPIE", ally},
+    {"brock", "LEVEL_7_NAME_WARDEN", "LEVEL_7_TALK_KEY", enemy},
+};
 
 void showSpotlight(Driver& driver, std::string_view target, const char* message)
 {
@@ -114,12 +142,20 @@ const GalleryEntry saveFailed("widget-save-failed", [](Driver& driver) {
 });
 
 const GalleryEntry conversationLeft("widget-conversation-left", [](Driver& driver) {
-    showConversation(driver, "_general", 11, eConversationDirection::Left);
+    showConversation(driver, "_general", "CLASS_TYPE_NAME_11", speech, eConversationDirection::Left);
 });
 
 const GalleryEntry conversationRight("widget-conversation-right", [](Driver& driver) {
-    showConversation(driver, "_warlord", 12, eConversationDirection::Right);
+    showConversation(driver, "_warlord", "CLASS_TYPE_NAME_12", speech, eConversationDirection::Right);
 });
+
+[[maybe_unused]] const bool personTalksAreRegistered = [] {
+    for (const sPersonLine& line : personLines)
+        GalleryEntry(std::string("talk-") + line.figure, [line](Driver& driver) {
+            showConversation(driver, std::string("_") + line.figure, line.nameKey, line.textKey, line.direction);
+        });
+    return true;
+}();
 
 const GalleryEntry spotlightLow("widget-spotlight-low", [](Driver& driver) {
     showSpotlight(driver, "Fight", "Everyone is in place, and the enemy has seen us. Tap here to begin the battle.");
