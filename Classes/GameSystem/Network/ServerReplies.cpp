@@ -24,7 +24,7 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
     const auto system = reply.GetInt("system");
     const auto invite = reply.GetInt("invite");
     const auto wantsLog = reply.GetBool("log");
-    // The server grants; a negative amount would take money back without a ledger that could say why.
+    // A grant is never negative: a reply that says otherwise is malformed, and neither logged nor applied.
     if (!checksum || !system || !invite || !wantsLog || *system < 0 || *invite < 0)
         return std::nullopt;
 

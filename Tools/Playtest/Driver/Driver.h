@@ -96,7 +96,7 @@ public:
     Picture takePicture();
     void savePicture(const std::filesystem::path& file);
 
-    /// The errors logged (missing files, Lua errors, message boxes), raw text keys and texts with unfilled markers seen
+    /// The errors logged (missing files, Lua errors, error boxes), raw text keys and texts with unfilled markers seen
     /// since the last call.
     std::vector<std::string> takeProblems();
     /// Fails if there are any.
