@@ -7,6 +7,8 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 
+#include <algorithm>
+
 using QVLib::cSingleton;
 
 cGameInfo& PlayerInfo()
@@ -17,6 +19,16 @@ cGameInfo& PlayerInfo()
 cCharacterManager& PlayerCharacters()
 {
     return *QVLib::cSingleton<cCharacterManager>::Instance();
+}
+
+int LastLoginRewardTime(int serverTime)
+{
+    if (PlayerInfo().GetLastLoginRewardTime() > serverTime)
+    {
+        cSingleton<cGameInfoManager>::Instance()->Save(
+            [serverTime](cGameInfo& info) { info.SetLastLoginRewardTime(serverTime); });
+    }
+    return std::min(PlayerInfo().GetLastLoginRewardTime(), serverTime);
 }
 
 bool RequireMoney(int price)

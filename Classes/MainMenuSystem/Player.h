@@ -10,6 +10,10 @@ class cCharacterManager;
 cGameInfo& PlayerInfo();
 cCharacterManager& PlayerCharacters();
 
+/// When the last daily gift was claimed, at the server's time now. A claim later than that, which a server's clock
+/// that was once wrong leaves, counts as now and is saved so, for the gift to come due again after its interval.
+int LastLoginRewardTime(int serverTime);
+
 /// Whether the player has that much money. If not, the purchase screen opens.
 bool RequireMoney(int price);
 

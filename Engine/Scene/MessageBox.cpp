@@ -208,7 +208,10 @@ private:
 void showMessageBox(const std::string& title, const std::string& text)
 {
     const std::string message = title + ": " + text;
-    logError(message);
+    if (isError(title))
+        logError(message);
+    else
+        log(message);
 
     Node& overlay = director().overlay();
     if (std::ranges::any_of(overlay.children(), [&](const Ref<Node>& shown) { return shown->name() == message; }))

@@ -5,6 +5,7 @@
 #include "Tests/Support/MainMenuTest.h"
 
 #include <future>
+#include <limits>
 
 using namespace std::chrono_literals;
 using playtest::Driver;
@@ -77,6 +78,24 @@ TEST_F(LoginRewardPlay, OnlyTheServersClockCounts)
     SetServerTime(game, claimTime + INTERVAL - 1s);
     EXPECT_FALSE(TryToClaim(game));
     SetServerTime(game, claimTime + INTERVAL);
+    EXPECT_TRUE(TryToClaim(game));
+}
+
+TEST_F(LoginRewardPlay, AClaimAtAServersClockThatRanFarAheadCountsAsMadeNowOnceTheClockIsRight)
+{
+    Driver& game = StartGame();
+    SetServerTime(game, std::chrono::seconds(std::numeric_limits<int>::max()));
+    OpenMenu(game);
+    ASSERT_TRUE(TryToClaim(game));
+
+    SetServerTime(game, _Options.startTime);
+    game.host().enterBackground();
+    game.host().enterForeground();
+    game.wait(0.5f);
+    EXPECT_TRUE(screen::showsText("20:00:00") || screen::showsText("19:59:5"));
+    EXPECT_FALSE(TryToClaim(game));
+
+    SetServerTime(game, _Options.startTime + INTERVAL);
     EXPECT_TRUE(TryToClaim(game));
 }
 

@@ -4,15 +4,9 @@
 #include "Classes/Command/DialogBoxCommand.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
+#include "Classes/GameSystem/Network/ServerReplies.h"
 #include "Classes/Misc/DialogBox/DialogBox.h"
 #include "Classes/Misc/InputTextField/InputTextField.h"
-
-namespace
-{
-
-constexpr std::size_t MAX_CODE_BYTES = 8;
-
-}
 
 std::shared_ptr<cInviteCodeUI> cInviteCodeUI::Create(cIAPUIManager* manager, int productIndex)
 {
@@ -108,7 +102,7 @@ bool cInviteCodeUI::vetoesInsert(engine::TextField& field, std::string_view text
     std::string code(text);
     std::erase(code, ' ');
     if (code.size() == text.size())
-        return field.input().size() + text.size() > MAX_CODE_BYTES;
+        return field.input().size() + text.size() > INVITE_CODE_MAX_BYTES;
     if (!code.empty())
         field.insertText(code);
     return true;

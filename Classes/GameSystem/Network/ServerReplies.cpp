@@ -6,6 +6,8 @@
 #include "Generated/Settings.h"
 #include "Library/QVLib/Format.h"
 
+#include <algorithm>
+
 bool IsServedReply(bool succeeded, const cJsonObject& reply)
 {
     return succeeded && reply.GetInt("error") == 0;
@@ -22,7 +24,8 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
     const auto system = reply.GetInt("system");
     const auto invite = reply.GetInt("invite");
     const auto wantsLog = reply.GetBool("log");
-    if (!checksum || !system || !invite || !wantsLog)
+    // A grant is never negative: a reply that says otherwise is malformed, and neither logged nor applied.
+    if (!checksum || !system || !invite || !wantsLog || *system < 0 || *invite < 0)
         return std::nullopt;
 
     if (*checksum != CheckInfoChecksum(salt, *system, *invite))
@@ -30,10 +33,24 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
     return sCheckInfoReply{.SystemGift = *system, .InviteReward = *invite, .WantsLog = *wantsLog};
 }
 
+namespace
+{
+
+constexpr unsigned char DELETE_CHARACTER = 0x7f;
+
+/// The field leaves spaces out, and no keyboard types a control character.
+bool IsTypedIntoTheField(unsigned char character)
+{
+    return character > ' ' && character != DELETE_CHARACTER;
+}
+
+}
+
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
 {
     auto code = reply.GetString("code");
-    if (code && !IsSentAsItStands(*code))
+    if (code && (code->size() > INVITE_CODE_MAX_BYTES || !std::ranges::all_of(*code, IsTypedIntoTheField) ||
+                 !IsSentAsItStands(*code)))
         return std::nullopt;
     return code;
 }

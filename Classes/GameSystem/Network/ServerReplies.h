@@ -2,6 +2,7 @@
 
 #include "Library/QVLib/String.h"
 
+#include <cstddef>
 #include <optional>
 
 class cJsonObject;
@@ -23,11 +24,16 @@ struct sCheckInfoReply
     bool WantsLog = false;
 };
 
-/// Empty unless the reply has every member. Amounts whose checksum is not the one for this salt grant nothing.
+/// Empty unless the reply has every member and grants no negative amount. Amounts whose checksum is not the one for
+/// this salt grant nothing.
 std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, const QVLib::cBasicString& salt);
 
-/// Empty also for a code that a form cannot carry byte for byte: the first code kept is the player's for good, and such
-/// a one would go out altered in every request.
+/// The longest invite code that the invite field takes, in bytes.
+inline constexpr std::size_t INVITE_CODE_MAX_BYTES = 8;
+
+/// Empty also for a code that a friend could not type into the invite field as it stands, or that a form cannot carry
+/// byte for byte: the first code kept is the player's for good, and such a one would be of no use to a friend or go
+/// out altered in every request.
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply);
 
 /// In seconds.

@@ -154,10 +154,11 @@ void cGPStoreManager::TransactionCompleted(bool succeeded, const cBasicString& p
                                            const cBasicString& transactionID, bool isInvitePurchase, int bonus)
 {
     const bool paid = succeeded && Pay(transactionID, productID, isInvitePurchase, bonus);
+    const int paidBonus = paid ? GetPaidBonus() : 0;
     if (auto retry = TakeRetry(transactionID))
-        Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + bonus : 0);
+        Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + paidBonus : 0);
     else
-        Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting());
+        Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting(), paidBonus);
     Ledgers().LogNotified(transactionID);
 }
 

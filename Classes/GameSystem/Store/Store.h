@@ -19,10 +19,11 @@ class IStore
 public:
     using VerifyingCallback =
         std::function<void(const QVLib::cBasicString& productID, const QVLib::cBasicString& transactionID)>;
-    /// `isInviting` says that an invite code was entered for the purchase, `isInvitePurchase` that it was accepted.
+    /// `isInviting` says that an invite code was entered for the purchase, `isInvitePurchase` that it was accepted, and
+    /// `bonus` what the referral brought besides the pack.
     using CompletedCallback =
         std::function<void(bool paid, const QVLib::cBasicString& productID, const QVLib::cBasicString& transactionID,
-                           bool isInvitePurchase, bool isInviting)>;
+                           bool isInvitePurchase, bool isInviting, int bonus)>;
     using CancelledCallback = std::function<void()>;
     using FailedCallback = std::function<void(const QVLib::cBasicString& message)>;
     using UpdatedCallback = std::function<void(bool succeeded)>;

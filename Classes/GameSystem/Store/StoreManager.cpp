@@ -17,20 +17,22 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
 
     _IsInviting = !gameInfo->GetClaimingCode().empty();
     const bool claimsReferral = _IsInviting && isInvitePurchase;
+    // A server that answers a bonus for a purchase without a referral gives nothing more.
+    _PaidBonus = claimsReferral ? bonus : 0;
 
     const bool isFirstPurchase = gameInfo->GetPurchaseMoney() <= 0;
     if (isFirstPurchase)
         GetAnalyzer()->LogEvent(ANALYSIS_IAP_INVITE_PURCHASED, {{"invite", isInvitePurchase ? "YES" : "NO"}});
 
-    const auto entry = cSingleton<cPurchaseLogManager>::Instance()->LogValue(
-        transactionID, product->GetAmount() + (claimsReferral ? bonus : 0));
+    const auto entry =
+        cSingleton<cPurchaseLogManager>::Instance()->LogValue(transactionID, product->GetAmount() + _PaidBonus);
     // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
     cSingleton<cGameInfoManager>::Instance()->Save(
         [&](cGameInfo& info) {
             if (claimsReferral)
                 info.SetIsReferralClaimed(true);
             info.SetClaimingCode("");
-            info.ModifyMoney(product->GetAmount() + bonus);
+            info.ModifyMoney(product->GetAmount() + _PaidBonus);
             info.IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
         },
         {entry});

@@ -8,9 +8,11 @@ class cStoreManager : public IStore
 public:
     /// Whether the last payment found an invite code waiting to be claimed.
     bool GetIsInviting() const { return _IsInviting; }
+    /// The bonus that the last payment credited with its pack.
+    int GetPaidBonus() const { return _PaidBonus; }
 
-    /// Credits the pack with its bonus, and saves it in one transaction with the ledger entry that says so. An unknown
-    /// product changes nothing.
+    /// Credits the pack, with its bonus where the purchase claims the referral that the bonus rewards, and saves it in
+    /// one transaction with the ledger entry that says so. An unknown product changes nothing.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 
@@ -22,4 +24,5 @@ public:
 
 private:
     bool _IsInviting = false;
+    int _PaidBonus = 0;
 };

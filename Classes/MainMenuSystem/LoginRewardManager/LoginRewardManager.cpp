@@ -28,9 +28,9 @@ const cLoginRewardDataManager& Chain()
     return *cSingleton<cLoginRewardDataManager>::Instance();
 }
 
-bool IsDue(const cLoginRewardData& reward, std::int64_t serverTime)
+bool IsDue(const cLoginRewardData& reward, int serverTime)
 {
-    return serverTime - PlayerInfo().GetLastLoginRewardTime() >= reward.GetInterval();
+    return std::int64_t{serverTime} - LastLoginRewardTime(serverTime) >= reward.GetInterval();
 }
 
 template <class Item>

@@ -179,7 +179,7 @@ void cMainMenuManager::SetCountdown(int serverTime)
     if (!reward || !_MainMenu)
         return;
     const std::int64_t deviceLead = engine::clock::seconds() - serverTime;
-    const std::int64_t dueTime = deviceLead + PlayerInfo().GetLastLoginRewardTime() + reward->GetInterval();
+    const std::int64_t dueTime = deviceLead + LastLoginRewardTime(serverTime) + reward->GetInterval();
     _MainMenu->GetLoginRewardButton()->SetTargetTime(static_cast<int>(dueTime));
 }
 

@@ -87,8 +87,15 @@ bool UpgradeTables(const Connection& connection, const cBasicString& schema, con
 
     return std::ranges::all_of(header.GetModels(), [&](const auto& model) {
         const bool existed = tables.CheckTableExist(model->tableName);
-        const int version = existed ? meta.CheckTableVersion(model->tableName) : 0;
-        if (version < 0 || (!existed && !Execute(connection, model->createScript)))
+        const int recorded = meta.CheckTableVersion(model->tableName);
+        // A table is new to a file that has never had it. One whose version the file still records has been lost, and
+        // making it again, empty, would leave the other tables pointing at rows that are gone.
+        if (existed ? recorded < 0 : recorded != cMetaTableHandler::NoVersion)
+        {
+            return false;
+        }
+        const int version = existed ? recorded : 0;
+        if (!existed && !Execute(connection, model->createScript))
         {
             return false;
         }

@@ -91,11 +91,10 @@ TEST_F(ServerCommands, AWrongChecksumGrantsNothingButStillUploadsTheLedgers)
     EXPECT_EQ(uploads[0].body(), "code=" + GameInfo().GetInviteCode() + "&transaction=&system=&invite=");
 }
 
-TEST_F(ServerCommands, TheUploadListsEveryLedgerEvenNegativeGiftsThatWereNotGranted)
+TEST_F(ServerCommands, TheUploadListsEveryLedger)
 {
     StartGame();
-    CheckInfo(shell::granting(-5, 9));
-    EXPECT_EQ(GameInfo().GetSystemReward(), 0);
+    CheckInfo(shell::granting(5, 9));
     Ledgers().LogTransaction("T1", "pack");
     Ledgers().LogVerified("T1", 4, true, 6);
     Ledgers().LogValue("T1", 36);
@@ -103,15 +102,42 @@ TEST_F(ServerCommands, TheUploadListsEveryLedgerEvenNegativeGiftsThatWereNotGran
 
     const shell::Form upload = Game().server().requestsTo("sendLog.php").at(0);
     EXPECT_THAT(upload["transaction"], MatchesRegex("T1:[-_0-9]+:pack:36:2:4:1:6,"));
-    EXPECT_THAT(upload["system"], MatchesRegex("-5:[-_0-9]+,"));
+    EXPECT_THAT(upload["system"], MatchesRegex("5:[-_0-9]+,"));
     EXPECT_THAT(upload["invite"], MatchesRegex("9:[-_0-9]+,"));
 }
 
-TEST_F(ServerCommands, AnInviteCodeThatAFormCannotCarryAsItStandsIsNotKept)
+TEST_F(ServerCommands, AReplyThatGrantsANegativeAmountIsMalformedAndChangesNothing)
 {
-    _Options.serverPages["inviteCode.php"] = always({R"({"error":0,"code":"AB&info=x"})"});
     StartGame();
-    EXPECT_EQ(GameInfo().GetInviteCode(), "");
+    for (const auto& [system, invite] : {std::pair(-500, -7), std::pair(-5, 9), std::pair(50, -1)})
+        CheckInfo(shell::granting(system, invite, /*wantsLog=*/true));
+
+    EXPECT_EQ(GameInfo().GetSystemReward(), 0);
+    EXPECT_EQ(GameInfo().GetReferralReward(), 0);
+    EXPECT_TRUE(Ledgers().FindAllSystemGiftLog().empty());
+    EXPECT_TRUE(Ledgers().FindAllInviteRewardLog().empty());
+    EXPECT_TRUE(Game().server().requestsTo("sendLog.php").empty());
+}
+
+TEST_F(ServerCommands, AnInviteCodeThatAFriendCouldNotTypeOrAFormCannotCarryAsItStandsIsNotKept)
+{
+    _Options.serverPages["inviteCode.php"] = always({"", 500});
+    StartGame();
+    const std::string refused[] = {"AB&info=x",     "ABCDEFGHI",    std::string(200'000, 'A'),
+                                   R"(AB\u0000CD)", "AB CD",        R"(AB\nCD)",
+                                   R"(AB\tCD)",     R"(AB\u007fCD)"};
+    for (const std::string& code : refused)
+    {
+        Game().server().setPage("inviteCode.php", always({R"({"error":0,"code":")" + code + "\"}"}));
+        PushCommand<cInviteCodeCommand>();
+        Game().step(3);
+        EXPECT_EQ(GameInfo().GetInviteCode(), "") << code.substr(0, 20);
+    }
+
+    Game().server().setPage("inviteCode.php", always({R"({"error":0,"code":"Ab\"7\u6f22"})"}));
+    PushCommand<cInviteCodeCommand>();
+    Game().step(3);
+    EXPECT_EQ(GameInfo().GetInviteCode(), "Ab\"7漢");
 }
 
 TEST_F(ServerCommands, AStoredCodeWithFormCharactersAddsNoFieldToARequest)

@@ -2,6 +2,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/TileMap/TileMap.h"
@@ -147,6 +148,31 @@ TEST_F(Driver, TextsWithUnfilledMarkersAreProblems)
     for (Label* label : unfilled)
         label->removeFromParent();
     EXPECT_EQ(game.takeProblems().size(), unfilled.size());
+}
+
+TEST_F(Driver, TypedTextHoldsNoMarkerInItsFieldNorWhereItIsQuoted)
+{
+    auto& game = StartEngine();
+    add<TextField>()->attachKeyboard();
+    game.type("a%s{x|y}");
+    add<Label>("Use the invite code a%s{x|y}?");
+    game.wait(0.1f);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+
+    Label* unfilled = add<Label>("Is a%s{x|y} the code of %1s?");
+    game.wait(0.1f);
+    unfilled->removeFromParent();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("of %1s?")));
+}
+
+TEST_F(Driver, ANoticeIsNoProblemButAnErrorBoxIs)
+{
+    auto& game = StartEngine();
+    showMessageBox("", "Thank you! Your gems have arrived.");
+    showMessageBox("Help desk", "Write to us.");
+    showMessageBox("Error", "The store cannot be reached.");
+    game.wait(0.1f);
+    EXPECT_THAT(game.takeProblems(), ElementsAre("Error: The store cannot be reached."));
 }
 
 TEST_F(Driver, PicturesAreUprightAndSurviveSaving)

@@ -179,7 +179,7 @@ void Driver::noteFaultyTexts()
 {
     for (const std::string& key : screen::rawTextKeys())
         noteProblem("Raw text key on screen: " + key);
-    for (const std::string& text : screen::unfilledTexts())
+    for (const std::string& text : screen::unfilledTexts(_typedInputs))
         noteProblem("Unfilled marker on screen: " + text);
 }
 

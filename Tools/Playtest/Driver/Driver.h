@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace shell
 {
@@ -95,7 +96,7 @@ public:
     Picture takePicture();
     void savePicture(const std::filesystem::path& file);
 
-    /// The errors logged (missing files, Lua errors, message boxes), raw text keys and texts with unfilled markers seen
+    /// The errors logged (missing files, Lua errors, error boxes), raw text keys and texts with unfilled markers seen
     /// since the last call.
     std::vector<std::string> takeProblems();
     /// Fails if there are any.
@@ -110,6 +111,7 @@ private:
     engine::Point waitUntilAtRest(const std::function<engine::Point()>& locate);
     void noteFaultyTexts();
     void noteProblem(std::string problem);
+    void noteTypedInput();
 
     Options _options;
     std::optional<ScratchFolder> _scratchFolder;
@@ -118,6 +120,9 @@ private:
     std::unique_ptr<shell::Window> _window;
     engine::LogSink _previousSink;
     std::vector<std::string> _problems;
+    /// What typing has left in a field, where it reads like a marker: "%s" typed is the player's text, and no marker
+    /// that the game forgot to fill.
+    std::set<std::string> _typedInputs;
     /// In microseconds; a server's thread may ask for the time too.
     std::atomic<std::int64_t> _timeOfDay;
     int _frameCount = 0;

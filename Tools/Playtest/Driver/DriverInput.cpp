@@ -2,10 +2,12 @@
 
 #include "Tools/Playtest/Driver/Driver.h"
 
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/View.h"
 #include "Engine/TileMap/TileMap.h"
 #include "Engine/Widget/ControlButton.h"
+#include "Engine/Widget/TextField.h"
 #include "Shell/Host/Host.h"
 
 #include <utility>
@@ -185,7 +187,15 @@ void Driver::type(std::string_view text)
             _host->insertText(std::string(text.substr(0, length)));
         text.remove_prefix(length);
         step();
+        noteTypedInput();
     }
+}
+
+void Driver::noteTypedInput()
+{
+    const auto* field = dynamic_cast<const engine::TextField*>(engine::keyboard::receiver());
+    if (field && screen::hasUnfilledMarker(field->input()))
+        _typedInputs.insert(field->input());
 }
 
 }

@@ -113,6 +113,22 @@ bool hasChoice(std::string_view text)
     return false;
 }
 
+/// Blanks out every quotation of a typed text, so that what is left is the game's own. The longest go first, since
+/// one typed text may begin another that was typed on from it.
+std::string withoutTyped(std::string text, const std::set<std::string>& typed)
+{
+    std::vector<std::string_view> longestFirst(typed.begin(), typed.end());
+    std::ranges::stable_sort(longestFirst, std::ranges::greater(), &std::string_view::size);
+    for (const std::string_view input : longestFirst)
+    {
+        for (std::size_t start = text.find(input); start != text.npos; start = text.find(input, start + 1))
+            text.replace(start, input.size(), " ");
+    }
+    return text;
+}
+
+}
+
 bool hasUnfilledMarker(std::string_view text)
 {
     for (std::size_t percent = text.find('%'); percent != text.npos; percent = text.find('%', percent + 2))
@@ -123,8 +139,6 @@ bool hasUnfilledMarker(std::string_view text)
             return true;
     }
     return hasChoice(text);
-}
-
 }
 
 std::vector<Node*> nodes()
@@ -221,10 +235,10 @@ std::vector<std::string> rawTextKeys()
     return keys;
 }
 
-std::vector<std::string> unfilledTexts()
+std::vector<std::string> unfilledTexts(const std::set<std::string>& typed)
 {
     std::vector<std::string> unfilled = texts();
-    std::erase_if(unfilled, [](const std::string& text) { return !hasUnfilledMarker(text); });
+    std::erase_if(unfilled, [&](const std::string& text) { return !hasUnfilledMarker(withoutTyped(text, typed)); });
     return unfilled;
 }
 

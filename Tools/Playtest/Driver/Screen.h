@@ -48,7 +48,10 @@ bool showsText(std::string_view fragment);
 /// The texts that look like keys whose translation is missing.
 std::vector<std::string> rawTextKeys();
 /// The texts that still hold a marker for a value or a choice of words, "%d", "%1n" or "{gem|gems}", left unfilled.
-std::vector<std::string> unfilledTexts();
+/// What the player typed is no marker, in its field or in a text that quotes it.
+std::vector<std::string> unfilledTexts(const std::set<std::string>& typed = {});
+/// Whether the text holds something that reads as such a marker.
+bool hasUnfilledMarker(std::string_view text);
 /// One indented line for each node, with everything that a target can name it by.
 std::string describeTree();
 

@@ -1,8 +1,12 @@
+#include "Classes/Data/LanguageManager.h"
 #include "Classes/Misc/DialogBox/DialogBox.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Engine/Scene/Scene.h"
 #include "Tools/Playtest/Gallery.h"
+
+#include <functional>
+#include <string>
 
 namespace playtest
 {
@@ -41,19 +45,21 @@ const GalleryEntry timed("dialog-timed", [](Driver& driver) {
     cDialogBox::Create("Thank you for your purchase.", 2.0f, nullptr)->Show();
 });
 
-/// The engine's own box, as a notice and as an error; the engine logs either as a problem.
-auto messageBox(const char* title, const char* text)
+/// The engine's own box, as a notice and as an error, which the engine logs as a problem.
+auto messageBox(const char* title, const std::function<std::string()>& text)
 {
     return [title, text](Driver& driver) {
         showSheet(driver);
-        engine::showMessageBox(title, text);
+        engine::showMessageBox(title, text());
         driver.takeProblems();
     };
 }
 
-const GalleryEntry notice("dialog-notice", messageBox("", "Thank you! Your gems have arrived."));
+/// The store's longest thank-you, for a pack that came with a bonus.
+const GalleryEntry notice("dialog-notice",
+                          messageBox("", [] { return cLanguageManager::Instance()->GetIAPBuySuccessMessage(30, 6); }));
 const GalleryEntry error("dialog-error",
-                         messageBox("Assert error", "The layout's member _Label is of the wrong kind."));
+                         messageBox("Assert error", [] { return "The layout's member _Label is of the wrong kind."; }));
 
 }
 

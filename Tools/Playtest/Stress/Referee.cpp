@@ -22,10 +22,9 @@ constexpr int framesBetweenInspections = 20;
 constexpr int longestStillScreenSeconds = 60;
 constexpr int longestTurnSeconds = 300;
 
-/// How the logged lines begin that are no fault. Boxes without a title are the game's notices, the help desk answers a
-/// tap, and a lesson gives way when a tap slips in between two of its steps and opens another screen. Any other box is
-/// an error.
-constexpr std::array harmlessLines{": ", "Help desk: ", "Skipped the tutorial step"};
+/// How the logged errors begin that are no fault: a lesson gives way when a tap slips in between two of its steps and
+/// opens another screen.
+constexpr std::array harmlessLines{"Skipped the tutorial step"};
 
 /// What the store says when the server fails it.
 std::vector<std::string> serverFaultLines()

@@ -59,10 +59,15 @@ protected:
         Game().tap("cDialogBox > OK");
     }
 
-    void DismissMessage(const char* fragment)
+    /// A notice is no fault of the game; a box that reports an error is logged as one.
+    void DismissNotice(const char* fragment) { Dismiss(fragment, testing::IsEmpty()); }
+    void DismissError(const char* fragment) { Dismiss(fragment, ElementsAre(HasSubstr(fragment))); }
+
+    template <class Matcher>
+    void Dismiss(const char* fragment, const Matcher& problems)
     {
         Game().waitForText(fragment);
-        EXPECT_THAT(Game().takeProblems(), ElementsAre(HasSubstr(fragment)));
+        EXPECT_THAT(Game().takeProblems(), problems);
         Game().tapAt({568, 384});
         Game().step(2);
     }
@@ -84,7 +89,7 @@ TEST_F(PurchaseScreen, APackIsCreditedOnceAndSurvivesACrash)
     RunGameAndKill([this](Driver&) {
         Open();
         BuyWithoutCode("_Button2");
-        DismissMessage(THANKS);
+        DismissNotice(THANKS);
         Close();
     });
 
@@ -104,7 +109,7 @@ TEST_F(PurchaseScreen, EachCardPaysTheAmountThatItShows)
     {
         const auto moneyBefore = GameInfo().GetMoney();
         Game().tap("cIAPUI > " + shown);
-        DismissMessage(THANKS);
+        DismissNotice(THANKS);
         std::string digits = shown;
         std::erase(digits, ',');
         EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, std::stoi(digits));
@@ -132,12 +137,14 @@ TEST_F(PurchaseScreen, AFriendsCodeEarnsABonusAndIsNotAskedForAgain)
 {
     StartAndOpen();
     BuyWithCode(shell::makeInviteCode(42));
-    DismissMessage(THANKS);
+    DismissNotice("You received 30 gems and a bonus of 6 for your invite code.");
     EXPECT_EQ(GameInfo().GetMoney(), 36);
     EXPECT_FALSE(screen::shows("cInviteCodeUI"));
 
     Game().tap("_Button1");
-    DismissMessage(THANKS);
+    Game().waitForText(THANKS);
+    EXPECT_FALSE(screen::showsText("bonus"));
+    DismissNotice(THANKS);
     EXPECT_EQ(GameInfo().GetMoney(), 66);
     EXPECT_FALSE(screen::shows("cDialogBox"));
 }
@@ -148,14 +155,14 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
     for (const std::string& code : {std::string("NOBODY"), std::string(GameInfo().GetInviteCode())})
     {
         BuyWithCode(code);
-        DismissMessage(THANKS);
+        DismissNotice(THANKS);
         Game().waitForText(CODE_REFUSED);
         Game().tap("cDialogBox > OK");
     }
     EXPECT_EQ(Receipts().at(1)["claiming_code"], "~~~~~~~~");
 
     BuyWithoutCode();
-    DismissMessage(THANKS);
+    DismissNotice(THANKS);
     EXPECT_FALSE(screen::showsText(CODE_REFUSED));
     EXPECT_EQ(GameInfo().GetMoney(), 90);
 }
@@ -223,13 +230,13 @@ TEST_F(PurchaseScreen, APurchaseMustComeAfterTheNextPurchaseTime)
     GameInfo().SetNextMMPurchaseTime(1000);
     Game().server().setPage("time.php", always({R"({"error":0,"time":1000})"}));
     BuyWithCode("FRIEND");
-    DismissMessage("buy again in 00:00:00");
+    DismissNotice("buy again in 00:00:00");
     EXPECT_TRUE(Receipts().empty());
     EXPECT_EQ(GameInfo().GetClaimingCode(), "");
 
     Game().server().setPage("time.php", always({R"({"error":0,"time":1001})"}));
     BuyWithoutCode();
-    DismissMessage(THANKS);
+    DismissNotice(THANKS);
 }
 
 TEST_F(PurchaseScreen, AFaultyOrAbsentServerEndsThePurchaseWithAMessageAndNoBlocker)
@@ -243,17 +250,17 @@ TEST_F(PurchaseScreen, AFaultyOrAbsentServerEndsThePurchaseWithAMessageAndNoBloc
     {
         Game().server().setPage("verifyGP.php", always(verdict));
         BuyWithoutCode();
-        DismissMessage(message);
+        DismissError(message);
     }
     for (const shell::Reply& fault : GetFaultyReplies())
     {
         Game().server().setPage("time.php", always(fault));
         BuyWithoutCode();
-        DismissMessage(NOT_COMPLETED);
+        DismissError(NOT_COMPLETED);
     }
     Game().server().stop();
     BuyWithoutCode();
-    DismissMessage(NOT_COMPLETED);
+    DismissError(NOT_COMPLETED);
 
     Close();
     EXPECT_EQ(GameInfo().GetMoney(), 0);
@@ -265,7 +272,7 @@ TEST_F(PurchaseScreen, ASilentServerIsGivenUpOn)
     StartAndOpen();
     Game().server().setPage("time.php", always({.body = "", .isSilent = true}));
     BuyWithoutCode();
-    DismissMessage(NOT_COMPLETED);
+    DismissError(NOT_COMPLETED);
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Node.h"
+#include "Generated/Settings.h"
 #include "Library/QVLib/Data/Sqlite.h"
 #include "Tests/Support/MarketTest.h"
 #include "Tests/Support/Program.h"
@@ -205,6 +206,15 @@ TEST_F(StartUp, StopsAtASaveUnderAnotherKey)
     using namespace QVLib::QVData;
     const Connection save = OpenDatabase(_DataFolder.Write(SAVE, ""));
     ASSERT_TRUE(sqlite3_key(save, "another pass phrase") && Execute(save, "CREATE TABLE precious(x)"));
+    ExpectSaveRefused();
+}
+
+TEST_F(StartUp, StopsAtASaveThatHasLostATable)
+{
+    using namespace QVLib::QVData;
+    MakeSave();
+    const Connection save = OpenDatabase(_DataFolder.PathOf(SAVE));
+    ASSERT_TRUE(sqlite3_key(save, Settings::DatabasePassPhrase) && Execute(save, "DROP TABLE weapon"));
     ExpectSaveRefused();
 }
 

@@ -58,14 +58,14 @@ TEST(StoreProduct, ReadsItsCostFromThePriceAndIsEmptiedByBadDetails)
     EXPECT_EQ(product.GetCost(), 0);
 }
 
-TEST_F(Store, TheBonusIsAlwaysCreditedButLoggedOnlyForAnAcceptedCode)
+TEST_F(Store, TheBonusIsPaidAndLoggedOnlyWithTheReferralThatItRewards)
 {
     struct sCase
     {
         const char* Transaction;
         const char* ClaimingCode;
         bool IsInvitePurchase;
-        int Logged;
+        int Paid;
         bool IsInviting;
         bool IsClaimed;
     };
@@ -74,8 +74,10 @@ TEST_F(Store, TheBonusIsAlwaysCreditedButLoggedOnlyForAnAcceptedCode)
                            {"accepted code", "FRIEND", true, 172, true, true}};
 
     StartGame();
-    std::optional<bool> reportedInviting;
-    GetStore()->SetTransactionCompleted([&](bool, auto&, auto&, bool, bool inviting) { reportedInviting = inviting; });
+    std::optional<std::pair<bool, int>> reported;
+    GetStore()->SetTransactionCompleted([&](bool, auto&, auto&, bool, bool inviting, int bonus) {
+        reported = {inviting, bonus};
+    });
     for (const sCase& purchase : cases)
     {
         SCOPED_TRACE(purchase.Transaction);
@@ -83,15 +85,15 @@ TEST_F(Store, TheBonusIsAlwaysCreditedButLoggedOnlyForAnAcceptedCode)
         GameInfo().SetClaimingCode(purchase.ClaimingCode);
         GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_2_ID, purchase.Transaction, purchase.IsInvitePurchase,
                                                10);
-        EXPECT_FALSE(reportedInviting) << "the game must not run inside a call from Java";
+        EXPECT_FALSE(reported) << "the game must not run inside a call from Java";
         Game().step();
 
         const auto log = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(purchase.Transaction);
-        EXPECT_EQ(log->GetValue(), purchase.Logged);
-        EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + 172);
+        EXPECT_EQ(log->GetValue(), purchase.Paid);
+        EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + purchase.Paid);
         EXPECT_EQ(GameInfo().GetIsReferralClaimed(), purchase.IsClaimed);
         EXPECT_EQ(GameInfo().GetClaimingCode(), "");
-        EXPECT_EQ(std::exchange(reportedInviting, std::nullopt), purchase.IsInviting);
+        EXPECT_EQ(std::exchange(reported, std::nullopt), std::pair(purchase.IsInviting, purchase.Paid - 162));
     }
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 162);
 }
@@ -161,11 +163,13 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         std::tuple<bool, bool, int> Answer;
         ePurchaseState StateAfter;
         std::int64_t Credited;
+        const char* ClaimingCode = "";
     };
     using enum ePurchaseState;
     const sCase cases[] = {
         {"confirmed", Started, {R"({"error":0})"}, {true, true, 30}, Notified, 30},
-        {"bonus", Verified, {R"({"error":0,"bonus":4})"}, {true, true, 34}, Notified, 34},
+        {"bonus", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 34}, Notified, 34, "FRIEND"},
+        {"bonus without a referral", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 30}, Notified, 30},
         {"refused", Started, {R"({"error":2})"}, {true, false, 0}, Notified, 0},
         {"unanswered", Verified, {"", 500}, {false, false, 0}, Verified, 0},
         {"credited before", Credited, {"", 500}, {true, true, 30}, Notified, 0},
@@ -185,6 +189,7 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         if (purchase.State == Notified)
             ledgers.LogNotified(purchase.Transaction);
         Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
+        GameInfo().SetClaimingCode(purchase.ClaimingCode);
         const auto moneyBefore = GameInfo().GetMoney();
 
         std::optional<std::tuple<bool, bool, int>> answer;
@@ -197,6 +202,10 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         EXPECT_EQ(answer, purchase.Answer);
         EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetState(), purchase.StateAfter);
         EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, purchase.Credited);
+        if (purchase.Credited)
+        {
+            EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetValue(), purchase.Credited);
+        }
     }
-    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 2 * 30);
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 30);
 }

@@ -327,6 +327,19 @@ TEST_F(DataModel, DetachingEndsTheRecordsOfThatSchema)
     EXPECT_EQ(_Model.CreateStorageObject<cItemSO>(), nullptr);
 }
 
+TEST_F(DataModel, ATableThatTheSaveHasLostIsNotMadeAgainAndTheSaveIsLeftAsItWas)
+{
+    Create("a");
+    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(Reopen(Header(Model("item") + Model("more"))));
+    _Model.Shutdown();
+    ASSERT_TRUE(Execute(OpenSaveDirectly(), "DROP TABLE item"));
+    const std::string before = ReadBothFiles();
+
+    EXPECT_FALSE(Reopen(Header(Model("item") + Model("more"))));
+    EXPECT_TRUE(ReadBothFiles() == before);
+}
+
 TEST_F(DataModel, ADatabaseThatMustBeThereIsNeitherMadeNorTakenWithoutItsTables)
 {
     const std::string folder = _Folder.GetPath().string();
