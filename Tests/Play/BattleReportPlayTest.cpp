@@ -97,7 +97,7 @@ TEST_F(BattleReport, AnAwardWithoutAPictureIsStillNamed)
 
     game.waitFor("cWinUI").removeFromParent(/*cleanUp=*/false);
     Battle().GetBattleReportUIManager()->Activate();
-    EXPECT_EQ(Text("_ItemRewardLabel"), cLanguageManager::Instance()->GetWeaponName(sword));
+    EXPECT_EQ(Text("_ItemRewardLabel"), cLanguageManager::Instance()->GetWeaponName(sword, GRADE_WITHOUT_BACKGROUND));
 }
 
 TEST_F(BattleReport, AnEndThatIsNoWinIsADefeat)
