@@ -6,6 +6,7 @@
 #include "Classes/Data/EnumTexts.h"
 #include "Classes/Data/Level.h"
 #include "Classes/Data/SkillTexts.h"
+#include "Classes/Data/Weapon.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Engine/Core/Device.h"
@@ -144,11 +145,17 @@ cBasicString cLanguageManager::GetCharacterName(const cBasicString& name1Key, co
     return QVLib::MakeFormatString("%s %s", GetText(name1Key), GetText(name2Key));
 }
 
-cBasicString cLanguageManager::GetWeaponName(unsigned weaponDataID) const
+cBasicString cLanguageManager::GetWeaponName(unsigned weaponDataID, eWeaponType grade) const
 {
     const cBasicString name = GetNumberedText("WEAPON_NAME_%d", weaponDataID);
     const auto data = QVLib::cSingleton<cWeaponManager>::Instance()->FindWeaponData(weaponDataID);
-    return data ? QVLib::MakeFormatString(name, data->GetLevel()) : name;
+    const cBasicString levelled = data ? QVLib::MakeFormatString(name, data->GetLevel()) : name;
+    return QVLib::MakeFormatString(GetNumberedText("WEAPON_GRADE_NAME_%d", grade), levelled);
+}
+
+cBasicString cLanguageManager::GetWeaponName(const cWeapon& weapon) const
+{
+    return GetWeaponName(weapon.GetWeaponData()->GetWeaponDataID(), weapon.GetWeaponType());
 }
 
 cBasicString cLanguageManager::GetClassName(unsigned classTypeOrID) const
@@ -298,7 +305,7 @@ cBasicString cLanguageManager::GetFireConfirmMessage(int count) const
 
 cBasicString cLanguageManager::GetDiscardMessage(const std::shared_ptr<const cWeapon>& weapon) const
 {
-    return FormatText(SYSTEM_DISCARD, GetWeaponName(weapon->GetWeaponData()->GetWeaponDataID()));
+    return FormatText(SYSTEM_DISCARD, GetWeaponName(*weapon));
 }
 
 cBasicString cLanguageManager::GetReviveString(int price, std::int64_t money) const

@@ -60,7 +60,9 @@ public:
     Text GetClassName(eClassType classType) const { return GetClassName(static_cast<unsigned>(classType)); }
     Text GetRankName(eRank rank) const;
     Text GetAttributeTypeName(eAttrType attr) const;
-    Text GetWeaponName(unsigned weaponDataID) const;
+    /// The weapon's own name at its level, worded for its grade, so that two grades of one weapon read apart.
+    Text GetWeaponName(unsigned weaponDataID, eWeaponType grade) const;
+    Text GetWeaponName(const cWeapon& weapon) const;
 
     Text GetBattleRewardDesc(const std::shared_ptr<const cBattleRewardData>& reward) const;
     Text GetBattlecheckerDesc(const Text& descKey) const;

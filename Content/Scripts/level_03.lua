@@ -4,9 +4,6 @@ local level = Level { level = 3, str = -1 }
 local ilse = Speaker(Class.Ilse)
 local magpie = Speaker(Class.Magpie, Side.Right)
 
--- Of the 10000 charge that a turn takes.
-local OLD_KNEES = -5000
-
 level:OnSetup(function()
     level:Allow { each = 2 }
     level:SetDefaultAI(AI.Nearest)
@@ -34,12 +31,6 @@ level:OnBattleStart(function()
         Say(Tarvo, "LEVEL_3_TALK_WAIT"),
         Say(ilse, "LEVEL_3_TALK_NO_WAITING"),
     }
-end)
-
-level:OnTurnOver(function()
-    if level:OnceAfter(math.floor(level:GetElapsedTick() / Round)) then
-        level:ModifyCT("Ilse", OLD_KNEES)
-    end
 end)
 
 level:OnEnterArea(function(area, unit)

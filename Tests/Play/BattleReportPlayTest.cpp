@@ -118,6 +118,25 @@ TEST_F(BattleReport, AGoalThatTheBattleMissedIsListedCrossedOutAndPaysNothing)
     EXPECT_EQ(FindGameInfo()->GetMoney(), money + rows.paid);
 }
 
+TEST_F(BattleReport, TheFirstLevelOfANewCompanyIsNoLevelUp)
+{
+    // The prologue's foe ends its turn before the hero's comes, and the win with it.
+    constexpr char PROLOGUE_WALKOVER[] = R"(
+        level:OnSetup(function()
+            level:Enemy { class = Class.Bandit, slot = 1, moves = false, acts = false }
+            level:Condition("LEVEL_1_WIN", Win.Now())
+        end)
+    )";
+    auto& game = StartGame();
+    FindGameInfo()->SetTeamLevel(0);
+    EnterLevel(0, PROLOGUE_WALKOVER);
+    PlayUntil([] { return screen::shows("cWinUI"); }, "the victory");
+    game.waitUntilGone("cWinUI");
+    game.step(3);
+    EXPECT_FALSE(screen::shows("cLevelUpUI"));
+    EXPECT_EQ(FindGameInfo()->GetTeamLevel(), 1);
+}
+
 TEST_F(BattleReport, TheEndingFollowsEveryWinOfTheLastLevel)
 {
     StartGame();
@@ -139,7 +158,7 @@ TEST_F(BattleReport, AnAwardWithoutAPictureIsStillNamed)
 
     game.waitFor("cWinUI").removeFromParent(/*cleanUp=*/false);
     Battle().GetBattleReportUIManager()->Activate();
-    EXPECT_EQ(Text("_ItemRewardLabel"), cLanguageManager::Instance()->GetWeaponName(sword));
+    EXPECT_EQ(Text("_ItemRewardLabel"), cLanguageManager::Instance()->GetWeaponName(sword, GRADE_WITHOUT_BACKGROUND));
 }
 
 TEST_F(BattleReport, AnEndThatIsNoWinIsADefeat)

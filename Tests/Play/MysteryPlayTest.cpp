@@ -33,8 +33,7 @@ TEST_F(MysteryPlay, APrizeIsKeptEvenIfTheGameDiesBeforeItIsTaken)
         game.tap(COIN_DRAW);
         EXPECT_FALSE(game.tryTap(MONEY_DRAW));
         EXPECT_FALSE(game.tryTap(BACK));
-        const unsigned prize = Weapons().FindUnequippedWeapon().front()->GetWeaponData()->GetWeaponDataID();
-        game.waitForText(cLanguageManager::Instance()->GetWeaponName(prize));
+        game.waitForText(cLanguageManager::Instance()->GetWeaponName(*Weapons().FindUnequippedWeapon().front()));
         game.tap(TAKE);
         EXPECT_EQ(Lua("return heard"), "1");
 

@@ -1,6 +1,8 @@
 #include "Tests/Support/BattleTest.h"
 
 #include "Classes/BattleSystem/BattleChecker/BattleCheckerManager.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMap.h"
+#include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
 #include "Classes/BattleSystem/BattleScheduler.h"
 #include "Classes/BattleSystem/BattleScript/BattleScriptLauncher.h"
 #include "Classes/BattleSystem/BattleTurnHandler.h"
@@ -148,6 +150,18 @@ std::string cBattleTest::DescribeBattle()
     for (const auto& checker : Battle().GetBattleCheckerManager()->FindAllBattleChecker())
         text << "condition " << checker->GetName() << "\n";
     return text.str();
+}
+
+engine::Rect cBattleTest::OnScreen(const engine::Node& node)
+{
+    return node.parent()->transformToWorld().apply(node.boundingBox());
+}
+
+engine::Rect cBattleTest::OnScreen(const sCell& cell)
+{
+    const cBattleMap& layer = *Battle().GetBattleMapManager()->GetBattleMap();
+    const engine::Size size = layer.GetTileSize();
+    return {layer.toWorld(layer.ConvertToPosition(cell)) - size.centre(), size};
 }
 
 void cBattleTest::RunLua(const std::string& code)

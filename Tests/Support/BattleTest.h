@@ -3,6 +3,7 @@
 #include "Classes/BattleSystem/BattleCharacter.h"
 #include "Classes/BattleSystem/BattleCharacterManager.h"
 #include "Classes/BattleSystem/BattleManager.h"
+#include "Classes/BattleSystem/BattleMapManager/Path/PathGraph.h"
 #include "Classes/BattleSystem/BattleParts.h"
 #include "Classes/BattleSystem/BattleSystem.h"
 #include "Tests/Support/GameTest.h"
@@ -43,6 +44,9 @@ protected:
     static std::shared_ptr<cBattleCharacter> Hero();
     /// A line for each unit in turn order, each status and each condition: all that a resume must bring back.
     static std::string DescribeBattle();
+    /// Where a node, or a cell of the map, is on the screen.
+    static engine::Rect OnScreen(const engine::Node& node);
+    static engine::Rect OnScreen(const sCell& cell);
 
     /// The caption of a target, once it is shown.
     std::string Text(std::string_view target) { return screen::captionOf(Game().waitFor(target)); }

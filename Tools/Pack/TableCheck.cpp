@@ -65,6 +65,7 @@ private:
     void CheckLevel(const sRow& row);
     void CheckBattleReward(const sRow& row);
     void CheckLoginReward(const sRow& row);
+    void CheckWeaponNames();
 
     void Require(bool holds, const sRow& row, const std::string& column, const std::string& complaint);
     template <class Number>
@@ -79,7 +80,7 @@ private:
     Path _ResourceFolder;
     std::map<std::string, std::vector<sRow>> _Tables;
     std::map<std::string, std::map<int, const sRow*>> _RowsByKey;
-    std::set<std::string> _TextKeys;
+    std::map<std::string, sRow> _Texts;
     std::set<std::string> _Errors;
 };
 
@@ -93,7 +94,7 @@ cTableChecker::cTableChecker(const Path& contentFolder, Path resourceFolder)
     for (const Path& file : FindFiles(contentFolder / "Text/en", ".csv"))
     {
         for (const sRow& row : ReadCsv(file))
-            _TextKeys.insert(GetCell(row, "Key"));
+            _Texts.emplace(GetCell(row, "Key"), row);
     }
 }
 
@@ -117,6 +118,7 @@ std::set<std::string> cTableChecker::Run()
         for (const sRow& row : _Tables[table])
             (this->*check)(row);
     }
+    CheckWeaponNames();
     return _Errors;
 }
 
@@ -211,8 +213,12 @@ void cTableChecker::CheckLevel(const sRow& row)
         const std::string number = std::to_string(award);
         if (GetNumber(row, "WeaponWeight" + number) <= 0)
             continue;
-        RequireRow(row, "WeaponID" + number, "weapon");
+        const sRow* weapon = RequireRow(row, "WeaponID" + number, "weapon");
         RequireGrade(row, "WeaponType" + number);
+        // The gods' grade is a name and a look of their own weapons.
+        const bool isGodGrade = GetNumber<eWeaponType>(row, "WeaponType" + number) == eWeaponType::God;
+        Require(!weapon || !isGodGrade || GetNumber<bool>(*weapon, "IsGod"), row, "WeaponType" + number,
+                "is the grade of the gods' weapons alone");
     }
     RequireText(row, "LevelID", "LEVEL_DESC_");
     for (const char* column : {"MapFile", "ScriptFile", "BackgroundPath"})
@@ -254,6 +260,56 @@ void cTableChecker::CheckLoginReward(const sRow& row)
     };
     RequireGrade(row, "Param1");
     Require(std::ranges::any_of(_Tables["weapon"], fits), row, "Param2", "is the level of no weapon of that grade");
+}
+
+void cTableChecker::CheckWeaponNames()
+{
+    const std::vector<sRow>& weapons = _Tables["weapon"];
+    if (weapons.empty())
+        return;
+
+    // The game words a weapon's name for its grade, and fills the weapon's level into the name.
+    std::map<eWeaponType, std::string> patterns;
+    for (int number = 0; number <= static_cast<int>(eWeaponType::God); ++number)
+    {
+        const auto grade = static_cast<eWeaponType>(number);
+        const std::string key = "WEAPON_GRADE_NAME_" + std::to_string(number);
+        const auto text = _Texts.find(key);
+        Require(text != _Texts.end(), weapons.front(), "WeaponDataID", "needs the English text " + key);
+        if (text == _Texts.end())
+            continue;
+        const std::string pattern = GetCell(text->second, "Text");
+        const std::size_t slot = pattern.find("%s");
+        Require(slot != std::string::npos && std::ranges::count(pattern, '%') == 1, text->second, "Text",
+                "must hold the weapon's name as %s, and no other marker");
+        if (slot != std::string::npos)
+            patterns[grade] = pattern;
+    }
+
+    // A god's weapon is always of its own grade, and any other may be handed out in each of the others that have art.
+    std::map<std::string, std::pair<eWeaponType, const sRow*>> named;
+    for (const sRow& weapon : weapons)
+    {
+        const auto text = _Texts.find("WEAPON_NAME_" + GetCell(weapon, "WeaponDataID"));
+        if (text == _Texts.end())
+            continue;
+        std::string name = GetCell(text->second, "Text");
+        if (const std::size_t level = name.find("%d"); level != std::string::npos)
+            name.replace(level, 2, GetCell(weapon, "Level"));
+
+        const bool isGod = GetNumber<bool>(weapon, "IsGod");
+        for (auto [grade, pattern] : patterns)
+        {
+            if (grade == eWeaponType::Epic || isGod != (grade == eWeaponType::God))
+                continue;
+            const std::string shown = pattern.replace(pattern.find("%s"), 2, name);
+            const auto [first, isNew] = named.try_emplace(shown, grade, &text->second);
+            Require(isNew || first->second.first == grade, text->second, "Text",
+                    "reads \"" + shown + "\" in grade " + std::to_string(static_cast<int>(grade)) + ", as " +
+                        GetCell(*first->second.second, "Key") + " does in grade " +
+                        std::to_string(static_cast<int>(first->second.first)));
+        }
+    }
 }
 
 void cTableChecker::Require(bool holds, const sRow& row, const std::string& column, const std::string& complaint)
@@ -302,7 +358,7 @@ void cTableChecker::RequireGrade(const sRow& row, const std::string& column)
 void cTableChecker::RequireText(const sRow& row, const std::string& column, const std::string& keyPrefix)
 {
     const std::string key = keyPrefix + GetCell(row, column);
-    Require(_TextKeys.contains(key), row, column, "needs the English text " + key);
+    Require(_Texts.contains(key), row, column, "needs the English text " + key);
 }
 
 void cTableChecker::RequireFile(const sRow& row, const std::string& column)

@@ -130,7 +130,7 @@ void cBattleInfoCharacterListManager::SetupWeaponSlot(const Unit& unit)
     if (!weapon)
         return Clear(slot);
     slot.SetLeftIcon(weapon->GetWeaponIcon());
-    slot.SetLeftLabelString(cLanguageManager::Instance()->GetWeaponName(weapon->GetWeaponData()->GetWeaponDataID()));
+    slot.SetLeftLabelString(cLanguageManager::Instance()->GetWeaponName(*weapon));
     slot.SetLevel(weapon->GetWeaponData()->GetLevel());
     slot.RegisterClicked(Explain<cWeaponInfoBox>(weapon));
 }

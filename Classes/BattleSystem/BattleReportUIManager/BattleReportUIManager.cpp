@@ -20,6 +20,14 @@
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/LevelManager.h"
 
+namespace
+{
+
+/// The level that the prologue's win gives a new company: the first that the player sees it at, and so no level-up.
+constexpr int STARTING_TEAM_LEVEL = 1;
+
+}
+
 cBattleReportUIManager::cBattleReportUIManager(cBattleSystem* battle)
     : _BattleSystem(battle), _LevelRewardUI(RequireScreen(cLevelRewardUI::Create(this))),
       _LevelUpUI(RequireScreen(cLevelUpUI::Create(this))), _LoseUI(RequireScreen(cLoseUI::Create(this))),
@@ -32,8 +40,10 @@ void cBattleReportUIManager::Activate()
     _BattleSystem->GetBattleUIManager()->Hide();
     _BattleSystem->GetCTBManager()->Hide();
     const auto checker = _BattleSystem->GetBattleCheckerManager()->GetFiredChecker();
-    // Read before the win is saved, which raises it.
-    _RaisesTeamLevel = _BattleSystem->GetLevelID() >= static_cast<unsigned>(FindGameInfo()->GetTeamLevel());
+    // Read before the win is saved, which raises it as far as the level after this one.
+    const int teamLevel = FindGameInfo()->GetTeamLevel();
+    _ReachedTeamLevel = std::max(teamLevel, static_cast<int>(_BattleSystem->GetLevelID()) + 1);
+    _RaisesTeamLevel = _ReachedTeamLevel > teamLevel && _ReachedTeamLevel > STARTING_TEAM_LEVEL;
     ChangeState(checker && checker->IsWin() ? eBattleReportUIState::Win : eBattleReportUIState::Lose);
 }
 
@@ -108,7 +118,7 @@ void cBattleReportUIManager::EnterWinState()
 void cBattleReportUIManager::EnterLevelUpState()
 {
     ShowScreen(_LevelUpUI);
-    _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _BattleSystem->GetLevelID() + 1));
+    _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _ReachedTeamLevel));
 }
 
 void cBattleReportUIManager::EnterLevelRewardState()

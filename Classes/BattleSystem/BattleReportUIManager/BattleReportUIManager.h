@@ -64,6 +64,7 @@ private:
     std::shared_ptr<cWinUI> _WinUI;
     std::shared_ptr<cGameOverUI> _GameOverUI;
     eBattleReportUIState _State = eBattleReportUIState::None;
-    /// Whether the win takes the company to a new level, which the level-up screen then shows.
+    /// The company's level that the win gives it, and whether that is a level-up, which the level-up screen then shows.
+    int _ReachedTeamLevel = 0;
     bool _RaisesTeamLevel = false;
 };

@@ -64,7 +64,7 @@ void cWinUI::ShowWeaponAward(const sLevelAwardInfo& award)
     const auto data = Weapons().FindWeaponData(award.weaponDataID);
     if (!data)
         return;
-    _ItemRewardLabel->setText(cLanguageManager::Instance()->GetWeaponName(award.weaponDataID));
+    _ItemRewardLabel->setText(cLanguageManager::Instance()->GetWeaponName(award.weaponDataID, award.weaponType));
 
     const auto background = GetWeaponTypeBG(award.weaponType);
     engine::Sprite* model =

@@ -36,9 +36,9 @@ void cBarrackItem::SetWeaponIcon(const std::shared_ptr<engine::Sprite>& icon)
         icon->setPosition(icon->contentSize().centre());
 }
 
-void cBarrackItem::SetWeaponName(unsigned weaponDataID)
+void cBarrackItem::SetWeaponName(unsigned weaponDataID, eWeaponType grade)
 {
-    _NameLabel->setText(cLanguageManager::Instance()->GetWeaponName(weaponDataID));
+    _NameLabel->setText(cLanguageManager::Instance()->GetWeaponName(weaponDataID, grade));
 }
 
 void cBarrackItem::SetWeaponLevel(int level)

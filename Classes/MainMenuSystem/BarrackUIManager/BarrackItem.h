@@ -16,7 +16,7 @@ public:
 
     void Clear();
     void SetWeaponIcon(const std::shared_ptr<engine::Sprite>& icon);
-    void SetWeaponName(unsigned weaponDataID);
+    void SetWeaponName(unsigned weaponDataID, eWeaponType grade);
     void SetWeaponLevel(int level);
     void SetMainAttribute(eAttrType attr, int value);
     void SetWeaponType(eWeaponType grade);

@@ -34,7 +34,7 @@ void FillCell(cBarrackItem& cell, const cWeapon& weapon)
     const eAttrType mainAttr = GetWeaponMainAttrType(data->GetWeaponModelType());
     cell.setTag(static_cast<int>(weapon.GetWeaponID()));
     cell.SetWeaponIcon(weapon.GetWeaponIcon());
-    cell.SetWeaponName(data->GetWeaponDataID());
+    cell.SetWeaponName(data->GetWeaponDataID(), weapon.GetWeaponType());
     cell.SetWeaponLevel(data->GetLevel());
     cell.SetMainAttribute(mainAttr, IsCombatAttribute(mainAttr) ? weapon.GetAttribute(mainAttr) : 0);
     cell.SetWeaponType(weapon.GetWeaponType());

@@ -15,7 +15,7 @@ constexpr char CURE_CHARGE_IMAGE[] = "UI/life.png";
 
 void cMysteryResultUI::RefreshWeapon(const std::shared_ptr<cWeapon>& weapon)
 {
-    _WeaponNameLabel->setText(cLanguageManager::Instance()->GetWeaponName(weapon->GetWeaponData()->GetWeaponDataID()));
+    _WeaponNameLabel->setText(cLanguageManager::Instance()->GetWeaponName(*weapon));
     FitIntoSlot(_IconSlot, weapon->GetWeaponIcon());
 }
 

@@ -21,6 +21,6 @@ void cNotification::SetWeapon(const std::shared_ptr<const cWeapon>& weapon)
 {
     if (!weapon)
         return;
-    _Label->setText(cLanguageManager::Instance()->GetWeaponName(weapon->GetWeaponData()->GetWeaponDataID()));
+    _Label->setText(cLanguageManager::Instance()->GetWeaponName(*weapon));
     _Label->setColor(GetWeaponTypeColor(weapon->GetWeaponType()));
 }

@@ -7,7 +7,7 @@
 
 QVLib::cBasicString WeaponNameText(const cWeapon& weapon)
 {
-    return cLanguageManager::Instance()->GetWeaponName(weapon.GetWeaponData()->GetWeaponDataID());
+    return cLanguageManager::Instance()->GetWeaponName(weapon);
 }
 
 QVLib::cBasicString WeaponRangeText(const cWeapon& weapon)

@@ -5,6 +5,8 @@
 #include "Classes/Data/LevelManager.h"
 #include "Classes/Data/SkillManager.h"
 #include "Classes/Data/StatisticManager.h"
+#include "Classes/Data/WeaponData.h"
+#include "Classes/Data/WeaponManager.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Files.h"
 #include "Tests/Support/GameDataTest.h"
@@ -43,8 +45,6 @@ TEST_F(Texts, PutEachValueInItsPlace)
 
     EXPECT_EQ(language.GetTimeString(3725), "01:02:05");
     EXPECT_EQ(language.GetCharacterName("", "CHARACTER_NAME_2_1"), "");
-    EXPECT_EQ(language.GetWeaponName(4070), "Yew Bow Lv.4");
-    EXPECT_EQ(language.GetWeaponName(5), "WEAPON_NAME_5");
     EXPECT_EQ(language.GetActiveSkillOutOfRange(skill), "Out of range (2-4)");
     EXPECT_THAT(language.GetActiveSkillLevelPrice(skill), HasSubstr("level 1 "));
     EXPECT_THAT(language.GetCureMessage(recruit), HasSubstr("Arden Ashby"));
@@ -53,6 +53,30 @@ TEST_F(Texts, PutEachValueInItsPlace)
     EXPECT_THAT(language.GetReviveString(5, 1200), HasSubstr("for 5 gems?\nYou have 1,200"));
     EXPECT_THAT(language.GetSystemMoneyString(5'000'000'000), HasSubstr("5,000,000,000"));
     EXPECT_THAT(language.GetLoginRewardWeaponDesc(7, eWeaponType::Rare, 2), HasSubstr("2 Rare weapons of level 7"));
+}
+
+TEST_F(Texts, AWeaponsNameSaysItsGrade)
+{
+    const auto& language = The<cLanguageManager>();
+    EXPECT_EQ(language.GetWeaponName(4070, eWeaponType::Common), "Yew Bow Lv.4");
+    EXPECT_EQ(language.GetWeaponName(1030, eWeaponType::Fine), "Fine Iron Mace Lv.1");
+    EXPECT_EQ(language.GetWeaponName(1030, eWeaponType::Rare), "Rare Iron Mace Lv.1");
+    EXPECT_EQ(language.GetWeaponName(1031, eWeaponType::God), "Mercy Lv.1");
+    EXPECT_EQ(language.GetWeaponName(5, eWeaponType::Common), "WEAPON_NAME_5");
+
+    // A god's weapon comes only in its own grade, and any other in each of the others that are handed out.
+    std::map<std::string, eWeaponType> gradeByName;
+    for (const auto& data : The<cWeaponManager>().FindAllWeaponData())
+    {
+        for (const eWeaponType grade : {eWeaponType::Common, eWeaponType::Fine, eWeaponType::Rare, eWeaponType::God})
+        {
+            if (data->IsGod() != (grade == eWeaponType::God))
+                continue;
+            const std::string name = language.GetWeaponName(data->GetWeaponDataID(), grade).c_str();
+            const auto [named, isNew] = gradeByName.emplace(name, grade);
+            EXPECT_TRUE(isNew || named->second == grade) << name;
+        }
+    }
 }
 
 TEST_F(Texts, EveryShippedFormatFitsItsValues)

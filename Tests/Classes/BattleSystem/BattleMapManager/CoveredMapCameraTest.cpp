@@ -28,18 +28,6 @@ class CoveredMapCamera : public cBattleTest, public testing::WithParamInterface<
 protected:
     CoveredMapCamera() { _Options.size = GetParam(); }
 
-    static engine::Rect OnScreen(const engine::Node& node)
-    {
-        return node.parent()->transformToWorld().apply(node.boundingBox());
-    }
-
-    static engine::Rect OnScreen(const sCell& cell)
-    {
-        const cBattleMap& layer = *Battle().GetBattleMapManager()->GetBattleMap();
-        const engine::Size size = layer.GetTileSize();
-        return {layer.toWorld(layer.ConvertToPosition(cell)) - size.centre(), size};
-    }
-
     /// Within half a point, which rounding may take.
     static void ExpectClear(const sCell& cell, std::initializer_list<std::string_view> covers)
     {
