@@ -1,25 +1,21 @@
 #include "Classes/Data/Data.h"
 
-#include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Engine/Core/Log.h"
 
 #include <utility>
 
-bool cData::Save(const std::shared_ptr<const QVLib::QVData::cDataObject>& record)
+using QVLib::QVData::ePending;
+
+bool cData::SaveAll()
 {
-    return Settle(cDataModel::Save(record), /*isWhole=*/record == nullptr);
+    return Settle(Commit({}, ePending::Include), /*isWhole=*/true);
 }
 
-bool cData::SaveTogether(const QVLib::QVData::RecordList& records)
+bool cData::CommitAction(const QVLib::QVData::RecordList& records)
 {
-    const bool isInBattle = IsInBattle();
-    return Settle(isInBattle ? cDataModel::SaveTogether(records) : SaveAlong(records), /*isWhole=*/!isInBattle);
-}
-
-bool cData::IsInBattle()
-{
-    return QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel() != nullptr;
+    const ePending pending = _IsInBattle ? ePending::Exclude : ePending::Include;
+    return Settle(Commit(records, pending), /*isWhole=*/pending == ePending::Include);
 }
 
 bool cData::Settle(bool isSaved, bool isWhole)

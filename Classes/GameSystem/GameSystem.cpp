@@ -91,7 +91,7 @@ void cGameSystem::GoBattleState(unsigned levelID, bool resume)
 
 void cGameSystem::Save()
 {
-    QVLib::cSingleton<cData>::Instance()->Save();
+    QVLib::cSingleton<cData>::Instance()->SaveAll();
 }
 
 void cGameSystem::TellSaveFailed()

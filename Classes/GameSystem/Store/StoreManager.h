@@ -10,7 +10,7 @@ public:
     bool GetIsInviting() const { return _IsInviting; }
 
     /// Credits the pack with its bonus, and saves it in one transaction with the ledger entry that says so. An unknown
-    /// product changes nothing.
+    /// product, or a transaction that has been credited already, changes nothing.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 

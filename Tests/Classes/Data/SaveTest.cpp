@@ -119,7 +119,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 {
     ChangeEverything();
     const std::string before = Describe();
-    The<cData>().Save();
+    The<cData>().SaveAll();
     CloseData();
 
     // A database made anew has a new salt, as after an update of the game.
@@ -133,7 +133,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 
 TEST_F(Save, FlowMarksAndStoreStepsAreWrittenAtOnceButEntriesOfMoneyWaitWithTheMoney)
 {
-    The<cData>().Save();
+    The<cData>().SaveAll();
     EXPECT_EQ(The<cFlowManager>().FindFlow("intro"), nullptr);
     The<cFlowManager>().MarkTag("intro");
     The<cFlowManager>().MarkTag("intro");
@@ -158,7 +158,7 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
 {
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cPurchaseLogManager>().LogVerified("order", 0, true, 3);
-    The<cData>().Save(The<cPurchaseLogManager>().LogValue("order", 30));
+    The<cData>().CommitAction({The<cPurchaseLogManager>().LogValue("order", 30)});
     The<cPurchaseLogManager>().LogNotified("never started");
     Restart();
 
@@ -193,7 +193,7 @@ TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)
     The<cLevelManager>().Load();
     The<cStatisticManager>().Load();
     The<cCharacterManager>().Load();
-    The<cGameInfoManager>().Save();
+    The<cGameInfoManager>().CommitAction();
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cStatisticManager>().MarkDie(22, ePartyType::Enemy, true);
 

@@ -181,7 +181,7 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         if (purchase.State == Verified)
             ledgers.LogVerified(purchase.Transaction, 0, false, 0);
         if (purchase.State == Credited)
-            QVLib::cSingleton<cData>::Instance()->Save(ledgers.LogValue(purchase.Transaction, 30));
+            QVLib::cSingleton<cData>::Instance()->CommitAction({ledgers.LogValue(purchase.Transaction, 30)});
         if (purchase.State == Notified)
             ledgers.LogNotified(purchase.Transaction);
         Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
