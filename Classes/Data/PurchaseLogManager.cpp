@@ -95,10 +95,16 @@ std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::FindPurchaseLogStorage(cons
         if (row->GetTransactionID() == transactionID)
             return row;
     }
+    // A row made in this run is found by fetches only once it has been saved.
+    if (const auto* made = _MadeRows.find(transactionID); made && (*made)->IsAlive())
+        return *made;
 
     const auto row = cData::Instance()->CreateStorageObject<cPurchaseLogSO>();
     if (row)
+    {
         row->SetTransactionID(transactionID);
+        _MadeRows.insert(transactionID, row);
+    }
     return row;
 }
 
