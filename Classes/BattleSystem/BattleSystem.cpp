@@ -426,6 +426,22 @@ void cBattleSystem::ClearSavedBattle()
     QVLib::cSingleton<cBattleCheckerInfoManager>::Instance()->RemoveBattleCheckerInfo(_LevelID);
 }
 
+void cBattleSystem::ClearLeftBattle()
+{
+    if (QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel())
+        return;
+    BattleCharacters().Load();
+    BattleCharacters().RemoveAllBattleCharacter();
+    Statistics().Reset();
+    const auto checkers = QVLib::cSingleton<cBattleCheckerInfoManager>::Instance();
+    checkers->Load();
+    checkers->RemoveAllBattleCheckerInfo();
+    const auto statuses = QVLib::cSingleton<cStatusManager>::Instance();
+    statuses->Load();
+    statuses->RemoveAllStatus();
+    cData::Instance()->SaveAll();
+}
+
 void cBattleSystem::KeepWin()
 {
     // The battle's own records stay as they are until the exit, for the report; a level that is not started is never

@@ -1,5 +1,6 @@
 #include "Classes/GameSystem/States/LoadingState.h"
 
+#include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/Command/CommandCenter.h"
 #include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/Character.h"
@@ -193,6 +194,7 @@ void cLoadingState::LoadDataModel()
     PushStep([] { cSingleton<cSkillManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cWeaponManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cCharacterManager>::Instance()->Load(); });
+    PushStep([] { cBattleSystem::ClearLeftBattle(); });
     PushStep([] { cSingleton<cLoginRewardDataManager>::Instance()->SetUp(); });
 }
 
