@@ -18,6 +18,14 @@ bool cData::CommitAction(const QVLib::QVData::RecordList& records)
     return Settle(Commit(records, pending), /*isWhole=*/pending == ePending::Include);
 }
 
+bool cData::SettleAlone(bool isSaved)
+{
+    if (isSaved || !WasChangeRefused())
+        return Settle(isSaved, /*isWhole=*/false);
+    engine::log("A change was refused by the row as last saved, and nothing of it was saved.");
+    return false;
+}
+
 bool cData::Settle(bool isSaved, bool isWhole)
 {
     if (isSaved)
@@ -27,6 +35,6 @@ bool cData::Settle(bool isSaved, bool isWhole)
     }
     engine::logError("The game could not be saved. The changes are kept for the next save.");
     if (!std::exchange(_IsFailing, true))
-        QVLib::cSingleton<cGameSystem>::Instance()->TellSaveFailed();
+        QVLib::cSingleton<cGameSystem>::Instance()->TellSaveFailed(HasFailedForSpace());
     return false;
 }

@@ -28,7 +28,7 @@ public:
                             QVLib::QVData::RecordList others)
     {
         if (_IsInBattle)
-            return Settle(CommitChangeAlone(record, change, others), /*isWhole=*/false);
+            return SettleAlone(CommitChangeAlone(record, change, others));
         change();
         others.push_back(record);
         return CommitAction(others);
@@ -49,6 +49,8 @@ public:
 
 private:
     bool Settle(bool isSaved, bool isWhole);
+    /// A change that the row as saved refused is no failure of the disk, and the player is not told of it.
+    bool SettleAlone(bool isSaved);
 
     bool _IsInBattle = false;
     bool _IsFailing = false;

@@ -94,9 +94,9 @@ void cGameSystem::Save()
     QVLib::cSingleton<cData>::Instance()->SaveAll();
 }
 
-void cGameSystem::TellSaveFailed()
+void cGameSystem::TellSaveFailed(bool isDiskFull)
 {
-    cSaveFailedNotice::ShowOverScene();
+    cSaveFailedNotice::ShowOverScene(isDiskFull);
 }
 
 QVLib::cBasicString cGameSystem::SetUpDocumentPath(const QVLib::cBasicString& folder)

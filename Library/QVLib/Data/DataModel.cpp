@@ -300,6 +300,7 @@ bool cDataModel::Commit(const RecordList& records, ePending pending)
 bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
                                    const std::function<void()>& change, const RecordList& others)
 {
+    _WasChangeRefused = false;
     RecordList listed = others;
     if (!record->IsInserted())
     {
@@ -320,6 +321,7 @@ bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& r
         const cDataObject::sDataValue* old = before.find(column);
         if ((!old || *old != value) && !saved->TakeChange(column, old ? *old : value, value))
         {
+            _WasChangeRefused = true;
             return false;
         }
     }
@@ -332,22 +334,28 @@ bool cDataModel::CommitChanges(const cVector<sChange>& changes)
 {
     if (!Execute(_Connection, "BEGIN"))
     {
-        return false;
+        return Fail();
     }
-    if (!std::ranges::all_of(changes, [this](const sChange& change) { return WriteChange(change); }))
+    if (!std::ranges::all_of(changes, [this](const sChange& change) { return WriteChange(change); }) ||
+        !Execute(_Connection, "COMMIT"))
     {
-        Execute(_Connection, "ROLLBACK");
-        return false;
-    }
-    if (!QVData::Commit(_Connection))
-    {
-        return false;
+        return Fail();
     }
 
     // Only now are the changes on disk; until here, a failure leaves them for the next commit.
     std::ranges::for_each(changes, &SettleChange);
     DropCaches([](const sDataObjectCache& cache) { return !cache.mapper->IsReadOnly() && cache.records.empty(); });
     return true;
+}
+
+bool cDataModel::Fail()
+{
+    _HasFailedForSpace = IsDiskFull(_Connection);
+    if (IsInTransaction(_Connection))
+    {
+        Execute(_Connection, "ROLLBACK");
+    }
+    return false;
 }
 
 cVector<cDataModel::sChange> cDataModel::CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded)

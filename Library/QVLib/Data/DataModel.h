@@ -94,6 +94,13 @@ public:
         return CommitChangeAlone(T::_Mapper, record, &MakeRecord<T>, change, others);
     }
 
+    /// Whether the last commit that failed did so for want of room on the disk, rather than because a file could not
+    /// be written at all.
+    bool HasFailedForSpace() const { return _HasFailedForSpace; }
+    /// Whether the last change committed alone failed because the row as last saved could not take it, which wrote
+    /// nothing and is no fault of the disk.
+    bool WasChangeRefused() const { return _WasChangeRefused; }
+
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
                                 const cDataModelHeader& header);
@@ -138,6 +145,8 @@ private:
 
     /// Writes all of them in one transaction, or none.
     bool CommitChanges(const cVector<sChange>& changes);
+    /// Takes the transaction back after a failure, noting its cause.
+    bool Fail();
     cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);
@@ -149,6 +158,8 @@ private:
     Connection _Connection;
     cBasicString _PassPhrase;
     cHashMap<cBasicString, sDataObjectCache> _Caches;
+    bool _HasFailedForSpace = false;
+    bool _WasChangeRefused = false;
 };
 
 }
