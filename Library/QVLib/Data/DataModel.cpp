@@ -69,7 +69,7 @@ std::function<bool(const cDataObject&)> IsListed(const RecordList& records)
     return [listed = std::move(listed)](const cDataObject& record) { return std::ranges::count(listed, &record) > 0; };
 }
 
-/// Removes the rows that were inserted but never saved.
+/// Removes the rows that earlier builds inserted before their first save.
 void CleanUpDatabase(const Connection& connection, const cBasicString& schema, const cBasicString& tableName)
 {
     Execute(connection, MakeFormatString("DELETE FROM `%s`.`%s` WHERE `Ready`=0", schema, tableName));
