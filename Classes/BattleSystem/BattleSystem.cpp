@@ -431,13 +431,17 @@ void cBattleSystem::ClearLeftBattle()
     if (QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel())
         return;
     BattleCharacters().Load();
-    BattleCharacters().RemoveAllBattleCharacter();
-    Statistics().Reset();
     const auto checkers = QVLib::cSingleton<cBattleCheckerInfoManager>::Instance();
     checkers->Load();
-    checkers->RemoveAllBattleCheckerInfo();
     const auto statuses = QVLib::cSingleton<cStatusManager>::Instance();
     statuses->Load();
+    // A save that holds no battle is left as it is.
+    if (BattleCharacters().FindAllBattleCharacter().empty() && checkers->FindAllBattleCheckerInfo().empty() &&
+        statuses->FindAllStatus().empty())
+        return;
+    BattleCharacters().RemoveAllBattleCharacter();
+    Statistics().Reset();
+    checkers->RemoveAllBattleCheckerInfo();
     statuses->RemoveAllStatus();
     cData::Instance()->SaveAll();
 }

@@ -351,7 +351,7 @@ bool cDataModel::CommitChanges(const cVector<sChange>& changes)
 bool cDataModel::Fail()
 {
     _HasFailedForSpace = IsDiskFull(_Connection);
-    if (IsInTransaction(_Connection))
+    if (_Connection && IsInTransaction(_Connection))
     {
         Execute(_Connection, "ROLLBACK");
     }
