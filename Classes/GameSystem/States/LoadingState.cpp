@@ -193,8 +193,10 @@ void cLoadingState::LoadDataModel()
     PushStep([] { cSingleton<cClassDataManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cSkillManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cWeaponManager>::Instance()->Load(); });
-    PushStep([] { cSingleton<cCharacterManager>::Instance()->Load(); });
-    PushStep([] { cBattleSystem::ClearLeftBattle(); });
+    PushStep([] {
+        cSingleton<cCharacterManager>::Instance()->Load();
+        cBattleSystem::ClearLeftBattle();
+    });
     PushStep([] { cSingleton<cLoginRewardDataManager>::Instance()->SetUp(); });
 }
 
