@@ -144,6 +144,7 @@ void cBattleManager::StartFirstTurn()
     for (const auto& character : BattleCharacters().FindAllBattleCharacter())
         ActivateBattleCharacter(character);
     _BattleSystem->GetLevel()->SetIsStarted(true);
+    cData::Instance()->OpenBattleScope();
     TurnStart();
 }
 
@@ -181,6 +182,7 @@ bool cBattleManager::ContinueSavedBattle()
     for (const auto& character : BattleCharacters().FindAllBattleCharacter())
         AddPassiveCasters(character);
 
+    cData::Instance()->OpenBattleScope();
     CallHook(_ScriptHandlers.OnLoad);
     RunOrResume([this] { TurnStart(); });
     return true;

@@ -166,6 +166,7 @@ cBattleSystem::cBattleSystem(unsigned levelID)
 
 cBattleSystem::~cBattleSystem()
 {
+    cData::Instance()->CloseBattleScope();
     _Lifetime.reset();
     // The battle manager goes first: its turn handler unregisters from the map, the HUD and the skill screen.
     ReleaseInOrder(_BattleManager, _BattleInfoManager, _BattleSetupManager, _BattleMapManager, _BattleLayer,
@@ -395,8 +396,14 @@ void cBattleSystem::PrepareBattleMap()
     const auto gameInfo = FindGameInfo();
     if (!gameInfo || !BattleCharacters().FindBattleCharacter(gameInfo->GetMainBattleCharacterID()))
     {
-        // As on a full disk: every unit's record has failed, and the script has stopped at the first of them.
         engine::log("The battle could not be set up: the hero's record could not be made. " + scriptError);
+        engine::showMessageBox("Error", GetText(SET_UP_FAILED_TEXT));
+        return StopSetUp();
+    }
+    // The units go to disk before the battle begins, so that one that a full disk refuses stops it here.
+    if (!cData::Instance()->SaveAll())
+    {
+        engine::log("The battle could not be set up: its units could not be saved. " + scriptError);
         engine::showMessageBox("Error", GetText(SET_UP_FAILED_TEXT));
         return StopSetUp();
     }
@@ -439,6 +446,7 @@ void cBattleSystem::Exit(bool isWin, bool)
         Game().CancelLoading();
 
     LogManualEndTurns(_LevelID);
+    cData::Instance()->CloseBattleScope();
     ClearSavedBattle();
     QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     if (isWin)
@@ -454,10 +462,31 @@ void cBattleSystem::ClearSavedBattle()
     QVLib::cSingleton<cBattleCheckerInfoManager>::Instance()->RemoveBattleCheckerInfo(_LevelID);
 }
 
+void cBattleSystem::ClearLeftBattle()
+{
+    if (QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel())
+        return;
+    BattleCharacters().Load();
+    const auto checkers = QVLib::cSingleton<cBattleCheckerInfoManager>::Instance();
+    checkers->Load();
+    const auto statuses = QVLib::cSingleton<cStatusManager>::Instance();
+    statuses->Load();
+    // A save that holds no battle is left as it is.
+    if (BattleCharacters().FindAllBattleCharacter().empty() && checkers->FindAllBattleCheckerInfo().empty() &&
+        statuses->FindAllStatus().empty())
+        return;
+    BattleCharacters().RemoveAllBattleCharacter();
+    Statistics().Reset();
+    checkers->RemoveAllBattleCheckerInfo();
+    statuses->RemoveAllStatus();
+    cData::Instance()->SaveAll();
+}
+
 void cBattleSystem::KeepWin()
 {
     // The battle's own records stay as they are until the exit, for the report; a level that is not started is never
-    // resumed from them, and the next battle clears them first.
+    // resumed from them, and a start that finds no battle under way clears them.
+    cData::Instance()->CloseBattleScope();
     QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     const auto gameInfo = FindGameInfo();
     gameInfo->SetTeamLevel(std::max<int>(gameInfo->GetTeamLevel(), _LevelID + 1));

@@ -71,6 +71,10 @@ public:
     std::shared_ptr<cBattleAnimationHandler> GetAttackAnimationHandler() const { return _AttackAnimationHandler; }
     std::shared_ptr<cStatusAnimationHandler> GetStatusAnimationHandler() const { return _StatusAnimationHandler; }
 
+    /// Where no battle is under way, clears what one left in the save, as a kill on the report of a win leaves it: its
+    /// units with the weapons and skills that the player does not own, its statistics, conditions and statuses.
+    static void ClearLeftBattle();
+
 protected:
     // The loading steps, in their order.
     void LoadBattleCharacters();

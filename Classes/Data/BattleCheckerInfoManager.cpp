@@ -60,6 +60,11 @@ void cBattleCheckerInfoManager::RemoveBattleCheckerInfo(unsigned levelID, const 
     RemoveWhere([&](const cBattleCheckerInfo& info) { return info.GetLevelID() == levelID && info.GetName() == name; });
 }
 
+void cBattleCheckerInfoManager::RemoveAllBattleCheckerInfo()
+{
+    RemoveWhere([](const cBattleCheckerInfo&) { return true; });
+}
+
 void cBattleCheckerInfoManager::RemoveWhere(const std::function<bool(const cBattleCheckerInfo&)>& matches)
 {
     for (const auto& info : _Infos)

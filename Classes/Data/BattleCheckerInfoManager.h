@@ -18,6 +18,7 @@ public:
 
     void RemoveBattleCheckerInfo(unsigned levelID);
     void RemoveBattleCheckerInfo(unsigned levelID, const QVLib::cBasicString& name);
+    void RemoveAllBattleCheckerInfo();
 
 private:
     void RemoveWhere(const std::function<bool(const cBattleCheckerInfo&)>& matches);

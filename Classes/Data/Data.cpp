@@ -1,25 +1,29 @@
 #include "Classes/Data/Data.h"
 
-#include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Engine/Core/Log.h"
 
 #include <utility>
 
-bool cData::Save(const std::shared_ptr<const QVLib::QVData::cDataObject>& record)
+using QVLib::QVData::ePending;
+
+bool cData::SaveAll()
 {
-    return Settle(cDataModel::Save(record), /*isWhole=*/record == nullptr);
+    return Settle(Commit({}, ePending::Include), /*isWhole=*/true);
 }
 
-bool cData::SaveTogether(const QVLib::QVData::RecordList& records)
+bool cData::CommitAction(const QVLib::QVData::RecordList& records)
 {
-    const bool isInBattle = IsInBattle();
-    return Settle(isInBattle ? cDataModel::SaveTogether(records) : SaveAlong(records), /*isWhole=*/!isInBattle);
+    const ePending pending = _IsInBattle ? ePending::Exclude : ePending::Include;
+    return Settle(Commit(records, pending), /*isWhole=*/pending == ePending::Include);
 }
 
-bool cData::IsInBattle()
+bool cData::SettleAlone(bool isSaved)
 {
-    return QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel() != nullptr;
+    if (isSaved || !WasChangeRefused())
+        return Settle(isSaved, /*isWhole=*/false);
+    engine::log("A change was refused by the row as last saved, and nothing of it was saved.");
+    return false;
 }
 
 bool cData::Settle(bool isSaved, bool isWhole)
@@ -31,6 +35,6 @@ bool cData::Settle(bool isSaved, bool isWhole)
     }
     engine::logError("The game could not be saved. The changes are kept for the next save.");
     if (!std::exchange(_IsFailing, true))
-        QVLib::cSingleton<cGameSystem>::Instance()->TellSaveFailed();
+        QVLib::cSingleton<cGameSystem>::Instance()->TellSaveFailed(HasFailedForSpace());
     return false;
 }

@@ -24,7 +24,7 @@ bool cFlowManager::MarkTag(const cBasicString& tag)
         return false;
 
     flow->MarkTag();
-    cData::Instance()->Save(flow->GetRow());
+    cData::Instance()->CommitAction({flow->GetRow()});
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "Engine/Core/Clock.h"
 #include "Library/QVLib/Random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using QVLib::cBasicString;
 
@@ -19,6 +21,14 @@ constexpr double SecurityCodeLimit = 0x1p63;
 bool CanChange(std::int64_t balance, std::int64_t amount)
 {
     return amount >= 0 || balance + amount >= 0;
+}
+
+/// The amounts that are stored combined with the row's code.
+constexpr const char* GuardedColumns[] = {"Coin", "Money", "PurchaseMondy", "ReferralReward", "SystemReward"};
+
+std::int64_t Guard(std::int64_t value, std::int64_t code)
+{
+    return ~(value ^ code);
 }
 
 template <class Event>
@@ -54,6 +64,23 @@ sGameInfoSOMapper::sGameInfoSOMapper()
                                                   Integer("SystemReward"),
                                                   Integer("NextMMPurchaseTime")})
 {
+}
+
+bool cGameInfoSO::TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after)
+{
+    const bool isGuarded = std::ranges::find(GuardedColumns, column) != std::end(GuardedColumns);
+    const auto* from = std::get_if<std::int64_t>(&before);
+    const auto* to = std::get_if<std::int64_t>(&after);
+    if (!isGuarded || !from || !to)
+        return cRecord::TakeChange(column, before, after);
+
+    // Both records of the row share its code, which is drawn once.
+    const std::int64_t code = GetSecurity();
+    const std::int64_t amount = Guard(GetIntegerData(column), code) + Guard(*to, code) - Guard(*from, code);
+    if (amount < 0)
+        return false;
+    SetData(column, Guard(amount, code));
+    return true;
 }
 
 cGameInfo::cGameInfo(std::shared_ptr<cGameInfoSO> row) : _Row(std::move(row))

@@ -40,6 +40,9 @@ public:
     QV_COLUMN(int, SkillRefreshRemainder);
     QV_COLUMN(int, LastLoginRewardTime);
     QV_COLUMN(unsigned, NextLoginRewardID);
+
+    /// A purse moves by the amount that the other record's changed by, and never below nothing.
+    bool TakeChange(const QVLib::cBasicString& column, const sDataValue& before, const sDataValue& after) override;
 };
 
 /// The player's progress, purses and settings; amounts are stored combined with a code drawn once for each save.
@@ -48,9 +51,6 @@ class cGameInfo
 public:
     /// Grants the skill refreshes earned since the last opening and brings an older row up to date.
     explicit cGameInfo(std::shared_ptr<cGameInfoSO> row);
-    /// Wraps a copy of the row as it was last saved, granting and upgrading nothing: the player's own record has done
-    /// both.
-    static cGameInfo OfSavedRow(std::shared_ptr<cGameInfoSO> row) { return cGameInfo(std::move(row), sAsItIs{}); }
 
     unsigned GetMainCharacterID() const { return _Row->Get<unsigned>("MainCharacterID"); }
     void SetMainCharacterID(unsigned id) { _Row->Set("MainCharacterID", id); }
@@ -111,11 +111,6 @@ public:
     const std::shared_ptr<cGameInfoSO>& GetRow() const { return _Row; }
 
 private:
-    struct sAsItIs
-    {
-    };
-    cGameInfo(std::shared_ptr<cGameInfoSO> row, sAsItIs) : _Row(std::move(row)) {}
-
     void GrantDailySkillRefreshes();
     void SetUpSecurityCode();
     void UpgradeVersion0To1();

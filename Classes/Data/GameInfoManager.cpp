@@ -25,26 +25,17 @@ int cGameInfoManager::GetTeamLevel()
     return gameInfo ? gameInfo->GetTeamLevel() : 0;
 }
 
-void cGameInfoManager::Save(const std::function<void(cGameInfo&)>& change, const QVLib::QVData::RecordList& records)
+bool cGameInfoManager::CommitAction(const std::function<void(cGameInfo&)>& change,
+                                    const QVLib::QVData::RecordList& records)
 {
     const auto gameInfo = GetGameInfo();
     if (!gameInfo)
-    {
-        cData::Instance()->SaveTogether(records);
-        return;
-    }
-    cData::Instance()->SaveChange<cGameInfoSO>(
+        return cData::Instance()->CommitAction(records);
+    return cData::Instance()->CommitActionChange<cGameInfoSO>(
         gameInfo->GetRow(),
-        [&](const std::shared_ptr<cGameInfoSO>& row) {
-            if (!change)
-                return;
-            if (row == gameInfo->GetRow())
-            {
+        [&] {
+            if (change)
                 change(*gameInfo);
-                return;
-            }
-            cGameInfo saved = cGameInfo::OfSavedRow(row);
-            change(saved);
         },
         records);
 }

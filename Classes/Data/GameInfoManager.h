@@ -14,10 +14,10 @@ public:
     /// 0 without a record.
     int GetTeamLevel();
 
-    /// Makes CHANGE to the player's row and saves it with these records, and what cData::SaveTogether takes along with
-    /// them. In a battle the row is written as it was last saved with only CHANGE made to it: the turn's other changes
-    /// wait for the save at the next turn's start.
-    void Save(const std::function<void(cGameInfo&)>& change = nullptr, const QVLib::QVData::RecordList& records = {});
+    /// Makes CHANGE to the player's record and commits it with these records as one action, as
+    /// cData::CommitActionChange does: in a battle only CHANGE goes, onto the row as it was last saved.
+    bool CommitAction(const std::function<void(cGameInfo&)>& change = nullptr,
+                      const QVLib::QVData::RecordList& records = {});
 
 private:
     std::shared_ptr<cGameInfo> _GameInfo;

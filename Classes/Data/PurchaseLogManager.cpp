@@ -1,7 +1,6 @@
 #include "Classes/Data/PurchaseLogManager.h"
 
 #include "Classes/Data/Data.h"
-#include "Classes/Data/GameInfoManager.h"
 #include "Engine/Core/Clock.h"
 
 #include <ctime>
@@ -14,7 +13,7 @@ namespace
 void SaveStep(cPurchaseLog& log, ePurchaseState state)
 {
     log.LogState(state);
-    cData::Instance()->Save(log.GetRow());
+    cData::Instance()->CommitAction({log.GetRow()});
 }
 
 template <class Row>
@@ -75,11 +74,12 @@ void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
     if (!log)
         return;
     // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it.
-    // In a battle that credit waits among the turn's changes for the save at the next turn's start, and so does this.
-    const bool waitsForTheTurn = log->GetRow()->IsDirty() && cData::IsInBattle();
+    // In a battle that credit waits among the turn's changes for the save at the next turn's start, and so does this;
+    // outside one, the commit takes it along.
+    const bool holdsWaitingCredit = log->GetRow()->IsDirty() && log->GetState() == ePurchaseState::Credited;
     log->LogState(ePurchaseState::Notified);
-    if (!waitsForTheTurn)
-        QVLib::cSingleton<cGameInfoManager>::Instance()->Save(nullptr, {log->GetRow()});
+    if (!holdsWaitingCredit || !cData::Instance()->IsInBattleScope())
+        cData::Instance()->CommitAction({log->GetRow()});
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const
@@ -95,10 +95,16 @@ std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::FindPurchaseLogStorage(cons
         if (row->GetTransactionID() == transactionID)
             return row;
     }
+    // A row made in this run is found by fetches only once it has been saved.
+    if (const auto* made = _MadeRows.find(transactionID); made && (*made)->IsAlive())
+        return *made;
 
     const auto row = cData::Instance()->CreateStorageObject<cPurchaseLogSO>();
     if (row)
+    {
         row->SetTransactionID(transactionID);
+        _MadeRows.insert(transactionID, row);
+    }
     return row;
 }
 

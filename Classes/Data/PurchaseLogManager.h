@@ -31,4 +31,8 @@ public:
 
     /// The local time, as in 2015-03-07_21-05-09.
     QVLib::cBasicString GetTimeString() const;
+
+private:
+    /// The rows of transactions made in this run, saved or not.
+    mutable QVLib::cHashMap<QVLib::cBasicString, std::shared_ptr<cPurchaseLogSO>> _MadeRows;
 };

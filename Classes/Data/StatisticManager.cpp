@@ -127,7 +127,6 @@ std::shared_ptr<cStatistic> cStatisticManager::CreateStatistic(const cBasicStrin
 
     row->SetKey(key);
     row->SetIsPersistent(isPersistent);
-    cData::Instance()->Save(row);
     return _Statistics[key] = std::make_shared<cStatistic>(row);
 }
 

@@ -91,12 +91,12 @@ void cGameSystem::GoBattleState(unsigned levelID, bool resume)
 
 void cGameSystem::Save()
 {
-    QVLib::cSingleton<cData>::Instance()->Save();
+    QVLib::cSingleton<cData>::Instance()->SaveAll();
 }
 
-void cGameSystem::TellSaveFailed()
+void cGameSystem::TellSaveFailed(bool isDiskFull)
 {
-    cSaveFailedNotice::ShowOverScene();
+    cSaveFailedNotice::ShowOverScene(isDiskFull);
 }
 
 QVLib::cBasicString cGameSystem::SetUpDocumentPath(const QVLib::cBasicString& folder)

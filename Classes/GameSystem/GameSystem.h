@@ -45,7 +45,7 @@ public:
     /// Writes every changed record in one transaction.
     void Save();
     /// Tells the player, without stopping the game, that progress cannot be saved for now.
-    void TellSaveFailed();
+    void TellSaveFailed(bool isDiskFull);
     /// The writable folder that holds the databases of the given resource folder.
     QVLib::cBasicString SetUpDocumentPath(const QVLib::cBasicString& folder);
 

@@ -25,7 +25,7 @@ int LastLoginRewardTime(int serverTime)
 {
     if (PlayerInfo().GetLastLoginRewardTime() > serverTime)
     {
-        cSingleton<cGameInfoManager>::Instance()->Save(
+        cSingleton<cGameInfoManager>::Instance()->CommitAction(
             [serverTime](cGameInfo& info) { info.SetLastLoginRewardTime(serverTime); });
     }
     return std::min(PlayerInfo().GetLastLoginRewardTime(), serverTime);

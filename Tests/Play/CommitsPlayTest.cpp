@@ -262,6 +262,16 @@ TEST_P(CommitsOnce, OutOfBattle)
 
 INSTANTIATE_TEST_SUITE_P(, CommitsOnce, testing::ValuesIn(CommitsOnce::Actions()), NameOf<CommitsOnce>);
 
+// A server grants once, so the first commit after its answer must hold the grant and its ledger entries.
+INSTANTIATE_TEST_SUITE_P(Grant, CommitsOnce, testing::ValuesIn([] {
+                             auto grants = CommitsOnce::Grants();
+                             std::erase_if(grants, [](const auto& action) {
+                                 return action.name != std::string_view("AGrantFromTheServer");
+                             });
+                             return grants;
+                         }()),
+                         NameOf<CommitsOnce>);
+
 /// A save that the disk refused has left a change of coin and of the company for the next save. Then the player does
 /// something that saves, and the game is killed.
 class AfterARefusedSave : public CommitsOnce

@@ -265,6 +265,35 @@ TEST_F(FullDisk, TellsThePlayerOnceForEachRunOfFailedSaves)
     EXPECT_FALSE(screen::shows("cSaveFailedNotice"));
 }
 
+TEST_F(FullDisk, TellsThePlayerWhatKeepsTheSaveFromTheDisk)
+{
+    struct sCause
+    {
+        const char* Name;
+        void (*Strike)();
+        void (*Mend)();
+        const char* Advice;
+    };
+    const sCause causes[] = {
+        {"a full disk", [] { disk::leaveRoomFor(0); }, &disk::makeRoom, "Free some space on your device"},
+        {"a folder that cannot be written", &disk::refuseNewFiles, &disk::allowNewFiles,
+         "The game's folder cannot be written to"},
+    };
+    auto& game = StartGame();
+    for (const sCause& cause : causes)
+    {
+        cause.Strike();
+        GameInfo().ModifyCoin(1);
+        GameSystem().Save();
+        game.step();
+        EXPECT_TRUE(screen::showsText(cause.Advice)) << cause.Name;
+        EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << cause.Name;
+        cause.Mend();
+        GameSystem().Save();
+        game.wait(6);
+    }
+}
+
 TEST_F(FullDisk, TellsThePlayerOfAGrantThatCannotBeSaved)
 {
     auto& game = StartGame();

@@ -48,7 +48,7 @@ void cBattleRulesTest::SaveBattle()
 {
     _Battle->GetLevel()->SetIsStarted(true);
     BattleCharacters().RefreshBattleCharacterList();
-    ASSERT_TRUE(cData::Instance()->Save());
+    ASSERT_TRUE(cData::Instance()->SaveAll());
 }
 
 cBattleRulesTest::Unit cBattleRulesTest::AddUnit(const sTestUnit& unit)

@@ -101,7 +101,7 @@ void cGameDataTest::Restart()
 
 void cGameDataTest::SaveAndRestart()
 {
-    EXPECT_TRUE(The<cData>().Save());
+    EXPECT_TRUE(The<cData>().SaveAll());
     Restart();
 }
 

@@ -37,7 +37,7 @@ std::shared_ptr<cGameInfo> GameInfo()
 
 void SaveClaimingCode(const cBasicString& code)
 {
-    QVLib::cSingleton<cGameInfoManager>::Instance()->Save([&](cGameInfo& info) { info.SetClaimingCode(code); });
+    QVLib::cSingleton<cGameInfoManager>::Instance()->CommitAction([&](cGameInfo& info) { info.SetClaimingCode(code); });
 }
 
 void EndPurchase()

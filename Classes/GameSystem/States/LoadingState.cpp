@@ -1,5 +1,6 @@
 #include "Classes/GameSystem/States/LoadingState.h"
 
+#include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/Command/CommandCenter.h"
 #include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/Character.h"
@@ -223,7 +224,10 @@ void cLoadingState::LoadDataModel()
     PushStep([] { cSingleton<cClassDataManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cSkillManager>::Instance()->Load(); });
     PushStep([] { cSingleton<cWeaponManager>::Instance()->Load(); });
-    PushStep([] { cSingleton<cCharacterManager>::Instance()->Load(); });
+    PushStep([] {
+        cSingleton<cCharacterManager>::Instance()->Load();
+        cBattleSystem::ClearLeftBattle();
+    });
     PushStep([] { cSingleton<cLoginRewardDataManager>::Instance()->SetUp(); });
 }
 

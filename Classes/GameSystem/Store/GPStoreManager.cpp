@@ -125,11 +125,12 @@ void cGPStoreManager::Retry(const cBasicString& transactionID, const cBasicStrin
     const auto log = std::ranges::find(logs, transactionID, &cPurchaseLog::GetTransactionID);
     if (log != logs.end() && (*log)->GetState() == ePurchaseState::Credited)
     {
-        // The money is in already; only the store has not heard of it.
+        // The money is in already, and the player was told when it came; only the store has not heard of it.
         Ledgers().LogNotified(transactionID);
-        return Answer(callback, true, true, static_cast<int>((*log)->GetValue()));
+        return Answer(callback, false, false, 0);
     }
-    if (log != logs.end() && !_Retries.contains(transactionID) && RetryJNI(transactionID, productID))
+    const bool isAsked = _Retries.contains(transactionID) || _Checking.contains(transactionID);
+    if (log != logs.end() && !isAsked && RetryJNI(transactionID, productID))
     {
         _Retries.insert(transactionID, std::move(callback));
         return;
@@ -147,12 +148,14 @@ cBasicString cGPStoreManager::HashTransactionID(const cBasicString& transactionI
 
 void cGPStoreManager::TransactionVerifying(const cBasicString& productID, const cBasicString& transactionID)
 {
+    _Checking.insert(transactionID);
     Post(_OnVerifying, productID, transactionID);
 }
 
 void cGPStoreManager::TransactionCompleted(bool succeeded, const cBasicString& productID,
                                            const cBasicString& transactionID, bool isInvitePurchase, int bonus)
 {
+    _Checking.erase(transactionID);
     const bool paid = succeeded && Pay(transactionID, productID, isInvitePurchase, bonus);
     const int paidBonus = paid ? GetPaidBonus() : 0;
     if (auto retry = TakeRetry(transactionID))

@@ -3,6 +3,7 @@
 #include "Classes/GameSystem/Store/StoreManager.h"
 
 #include <optional>
+#include <set>
 
 /// The store whose billing is done by the Java side.
 class cGPStoreManager : public cStoreManager, public IInAppPurchaseDelegate
@@ -47,4 +48,6 @@ private:
     UpdatedCallback _OnProductsUpdated;
     /// The retries that wait for the Java side, by transaction.
     QVLib::cHashMap<QVLib::cBasicString, RetryCallback> _Retries;
+    /// The purchases of this run whose check with the server is under way, which no retry asks about again.
+    std::set<QVLib::cBasicString> _Checking;
 };

@@ -14,6 +14,10 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
     const auto gameInfo = cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
     if (!product || !gameInfo)
         return false;
+    // The store may answer twice for one transaction: the money goes in once.
+    const auto log = cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(transactionID);
+    if (log && log->GetState() >= ePurchaseState::Credited)
+        return false;
 
     _IsInviting = !gameInfo->GetClaimingCode().empty();
     const bool claimsReferral = _IsInviting && isInvitePurchase;
@@ -27,7 +31,7 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
     const auto entry =
         cSingleton<cPurchaseLogManager>::Instance()->LogValue(transactionID, product->GetAmount() + _PaidBonus);
     // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
-    cSingleton<cGameInfoManager>::Instance()->Save(
+    cSingleton<cGameInfoManager>::Instance()->CommitAction(
         [&](cGameInfo& info) {
             if (claimsReferral)
                 info.SetIsReferralClaimed(true);

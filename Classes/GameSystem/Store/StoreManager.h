@@ -12,7 +12,8 @@ public:
     int GetPaidBonus() const { return _PaidBonus; }
 
     /// Credits the pack, with its bonus where the purchase claims the referral that the bonus rewards, and saves it in
-    /// one transaction with the ledger entry that says so. An unknown product changes nothing.
+    /// one transaction with the ledger entry that says so. An unknown product, or a transaction that has been credited
+    /// already, changes nothing.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 

@@ -1,5 +1,6 @@
 #include "Classes/Misc/Notification/SaveFailedNotice.h"
 
+#include "Classes/Data/LanguageManager.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/View.h"
 
@@ -9,14 +10,17 @@ namespace
 {
 
 constexpr float TOP_MARGIN = 64;
+constexpr char SAVE_REFUSED_TEXT[] = "SYSTEM_SAVE_REFUSED";
 
 }
 
-void cSaveFailedNotice::ShowOverScene()
+void cSaveFailedNotice::ShowOverScene(bool isDiskFull)
 {
     const auto notice = Create();
     if (!notice)
         return;
+    if (!isDiskFull && notice->_Label)
+        notice->_Label->setText(cLanguageManager::Instance()->GetText(SAVE_REFUSED_TEXT));
     // The overlay outlasts a change of scene, which so often follows a save.
     engine::Node& overlay = engine::director().overlay();
     const auto& shown = overlay.children();
@@ -26,6 +30,11 @@ void cSaveFailedNotice::ShowOverScene()
     notice->setName(CLASS_NAME);
     notice->setPosition({visible.centre().x, visible.top() - TOP_MARGIN});
     overlay.addChild(notice.get());
+}
+
+void cSaveFailedNotice::Bind(cLayoutBinder& layout)
+{
+    layout.Member("_Label", _Label);
 }
 
 void cSaveFailedNotice::OnLoaded()

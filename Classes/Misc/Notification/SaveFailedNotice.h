@@ -9,9 +9,13 @@ class cSaveFailedNotice : public cLayoutScreen<cSaveFailedNotice>
 public:
     static constexpr auto CLASS_NAME = "cSaveFailedNotice";
 
-    /// Over whatever the running scene shows, replacing a notice that is still there.
-    static void ShowOverScene();
+    /// Over whatever the running scene shows, replacing a notice that is still there. It asks for room on the disk
+    /// only where the disk was full.
+    static void ShowOverScene(bool isDiskFull);
 
 private:
+    void Bind(cLayoutBinder& layout) override;
     void OnLoaded() override;
+
+    std::shared_ptr<engine::Label> _Label;
 };

@@ -59,11 +59,6 @@ bool IsAny(const cDataObject&)
     return true;
 }
 
-bool IsNone(const cDataObject&)
-{
-    return false;
-}
-
 std::function<bool(const cDataObject&)> IsListed(const RecordList& records)
 {
     std::vector<const cDataObject*> listed;
@@ -74,7 +69,7 @@ std::function<bool(const cDataObject&)> IsListed(const RecordList& records)
     return [listed = std::move(listed)](const cDataObject& record) { return std::ranges::count(listed, &record) > 0; };
 }
 
-/// Removes the rows that were inserted but never saved.
+/// Removes the rows that earlier builds inserted before their first save.
 void CleanUpDatabase(const Connection& connection, const cBasicString& schema, const cBasicString& tableName)
 {
     Execute(connection, MakeFormatString("DELETE FROM `%s`.`%s` WHERE `Ready`=0", schema, tableName));
@@ -241,7 +236,7 @@ bool cDataModel::UpgradeDatabase(const Connection& connection, const cBasicStrin
         Execute(connection, "ROLLBACK");
         return false;
     }
-    return Commit(connection);
+    return QVData::Commit(connection);
 }
 
 cVector<cDataModel::RecordPtr> cDataModel::FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition,
@@ -267,18 +262,30 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
         return nullptr;
     }
 
-    // The cache comes first: dropping it finalises the mapper's statements, even if the insert fails.
+    // The cache comes first: dropping it finalises the mapper's statements, even if the reading fails.
     sDataObjectCache& cache = GetCache(mapper);
+    if (cache.lastUID == 0)
+    {
+        cache.lastUID = mapper.HighestUID(_Connection).value_or(-1);
+    }
+    if (cache.lastUID < 0)
+    {
+        cache.lastUID = 0;
+        return nullptr;
+    }
+    const std::int64_t uid = cache.lastUID + 1;
     RecordPtr record;
-    mapper.Inserter(_Connection, [&](std::int64_t uid, int count, char** values, char** names) {
-        if (cache.records.contains(uid))
-        {
-            return false;
-        }
+    mapper.NewRow(_Connection, uid, [&](int count, char** values, char** names) {
         record = make(count, values, names);
-        record->SetDirty(true);
-        return cache.records.insert(uid, record);
+        return true;
     });
+    if (!record || !cache.records.insert(uid, record))
+    {
+        return nullptr;
+    }
+    cache.lastUID = uid;
+    record->SetInserted(false);
+    record->SetDirty(true);
     return record;
 }
 
@@ -292,70 +299,70 @@ cDataModel::RecordPtr cDataModel::FetchSaved(sDataObjectMapper& mapper, std::int
     return saved;
 }
 
-bool cDataModel::Save(const std::shared_ptr<const cDataObject>& record)
+bool cDataModel::Commit(const RecordList& records, ePending pending)
 {
-    if (record)
+    return CommitChanges(CollectChanges(pending == ePending::Include ? IsAny : IsListed(records)));
+}
+
+bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
+                                   const std::function<void()>& change, const RecordList& others)
+{
+    _WasChangeRefused = false;
+    RecordList listed = others;
+    if (!record->IsInserted())
     {
-        return SaveTogether({record});
+        change();
+        listed.push_back(record);
+        return Commit(listed, ePending::Exclude);
     }
-    return SaveChanges(IsAny, IsNone);
+
+    const cDataObject::Values before = record->GetValues();
+    change();
+    const RecordPtr saved = FetchSaved(mapper, record->GetUID(), make);
+    if (!saved)
+    {
+        return false;
+    }
+    for (const auto& [column, value] : record->GetValues())
+    {
+        const cDataObject::sDataValue* old = before.find(column);
+        if ((!old || *old != value) && !saved->TakeChange(column, old ? *old : value, value))
+        {
+            _WasChangeRefused = true;
+            return false;
+        }
+    }
+    cVector<sChange> changes = CollectChanges(IsListed(others));
+    changes.push_back({&GetCache(mapper), saved});
+    return CommitChanges(changes);
 }
 
-bool cDataModel::SaveTogether(const RecordList& records)
-{
-    const auto isListed = IsListed(records);
-    return SaveChanges(isListed, isListed);
-}
-
-bool cDataModel::SaveAlong(const RecordList& records)
-{
-    return SaveChanges(IsAny, IsListed(records));
-}
-
-bool cDataModel::SaveInPlace(sDataObjectMapper& mapper, const RecordPtr& saved, const RecordList& records)
-{
-    const auto isListed = IsListed(records);
-    const sChange substitute{&GetCache(mapper), saved};
-    return SaveChanges(
-        isListed, [&](const cDataObject& record) { return &record == saved.get() || isListed(record); }, &substitute);
-}
-
-bool cDataModel::SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
-                             const std::function<bool(const cDataObject&)>& isRequired, const sChange* substitute)
+bool cDataModel::CommitChanges(const cVector<sChange>& changes)
 {
     if (!Execute(_Connection, "BEGIN"))
     {
-        return false;
+        return Fail();
+    }
+    if (!std::ranges::all_of(changes, [this](const sChange& change) { return WriteChange(change); }) ||
+        !Execute(_Connection, "COMMIT"))
+    {
+        return Fail();
     }
 
-    cVector<sChange> changes = CollectChanges(isIncluded);
-    if (substitute && substitute->record->IsDirty())
-    {
-        changes.push_back(*substitute);
-    }
-    bool hasRequiredFailed = false;
-    const std::size_t failedCount = changes.remove_if([&](const sChange& change) {
-        if (WriteChange(change))
-        {
-            return false;
-        }
-        hasRequiredFailed |= isRequired(*change.record);
-        return true;
-    });
-    if (hasRequiredFailed)
-    {
-        Execute(_Connection, "ROLLBACK");
-        return false;
-    }
-    if (!Commit(_Connection))
-    {
-        return false;
-    }
-
-    // Only now are the changes on disk; until here, a failure leaves them for the next save.
+    // Only now are the changes on disk; until here, a failure leaves them for the next commit.
     std::ranges::for_each(changes, &SettleChange);
     DropCaches([](const sDataObjectCache& cache) { return !cache.mapper->IsReadOnly() && cache.records.empty(); });
-    return failedCount == 0;
+    return true;
+}
+
+bool cDataModel::Fail()
+{
+    _HasFailedForSpace = IsDiskFull(_Connection);
+    if (_Connection && IsInTransaction(_Connection))
+    {
+        Execute(_Connection, "ROLLBACK");
+    }
+    return false;
 }
 
 cVector<cDataModel::sChange> cDataModel::CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded)
@@ -387,6 +394,10 @@ bool cDataModel::WriteChange(const sChange& change)
     }
     auto& mapper = static_cast<sStorageObjectMapper&>(*change.cache->mapper);
     const cDataObject& record = *change.record;
+    if (!record.IsInserted())
+    {
+        return !record.IsAlive() || mapper.Inserter(_Connection, record);
+    }
     return record.IsAlive() ? mapper.Updater(_Connection, record) : mapper.Deleter(_Connection, record);
 }
 
@@ -395,6 +406,7 @@ void cDataModel::SettleChange(const sChange& change)
     if (change.record->IsAlive())
     {
         change.record->SetDirty(false);
+        change.record->SetInserted(true);
     }
     else
     {

@@ -20,6 +20,13 @@ enum class eMissingDatabase
 /// Records to be saved together; empty pointers are passed over.
 using RecordList = std::vector<std::shared_ptr<const cDataObject>>;
 
+/// Whether a commit takes along the changes of every other record that waits to be written.
+enum class ePending
+{
+    Include,
+    Exclude
+};
+
 /// The file of the database NAME in a directory, which may end in a slash.
 cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name);
 
@@ -66,40 +73,33 @@ public:
         return records;
     }
 
-    /// A dirty record of a new row, which fetches find once it has been saved. Empty on failure.
+    /// A dirty record of a new row, whose UID is kept for it. The commit that first writes it inserts the row, and
+    /// fetches find it from then on. Empty without a database.
     template <class T>
     std::shared_ptr<T> CreateStorageObject()
     {
         return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
     }
 
-    /// Writes the changes of one record, or of all, in one transaction. What fails is left for the next save, and the
-    /// records that do not fail are written all the same.
-    bool Save(const std::shared_ptr<const cDataObject>& record = nullptr);
-    /// Writes the changes of these records, and of no others, in one transaction: all of them or, if one fails, none,
-    /// which are then left for the next save.
-    bool SaveTogether(const RecordList& records);
-    /// Writes the changes of every record in one transaction, as a whole save does, but none of them, which are then
-    /// left for the next save, when one of these records fails.
-    bool SaveAlong(const RecordList& records);
-    /// Makes CHANGE to RECORD, and to a copy of its row as it was last saved, which it writes with the others as
-    /// SaveTogether does: RECORD keeps its earlier changes, and stays dirty, for a later save. A row never saved is
-    /// written as RECORD holds it. CHANGE is made to the copy first, so that the record's own events come last.
+    /// Writes the changes of these records, and with ePending::Include those of every other record too, in one
+    /// transaction: all of them or, if one fails, none, which all wait for the next commit.
+    bool Commit(const RecordList& records, ePending pending);
+    /// Runs CHANGE once on RECORD and commits what it changed there, taken over by a record of the row as last saved,
+    /// with these records and no others: RECORD keeps its earlier changes, and stays dirty, for a later commit. A row
+    /// never written goes as RECORD holds it. When the row as last saved cannot take the change, nothing is written.
     template <class T>
-    bool SaveChangeAlone(const std::shared_ptr<T>& record, const std::function<void(const std::shared_ptr<T>&)>& change,
-                         RecordList others)
+    bool CommitChangeAlone(const std::shared_ptr<T>& record, const std::function<void()>& change,
+                           const RecordList& others)
     {
-        const auto saved = std::static_pointer_cast<T>(FetchSaved(T::_Mapper, record->GetUID(), &MakeRecord<T>));
-        if (saved)
-            change(saved);
-        change(record);
-        if (!saved)
-        {
-            others.push_back(record);
-            return SaveTogether(others);
-        }
-        return SaveInPlace(T::_Mapper, saved, others);
+        return CommitChangeAlone(T::_Mapper, record, &MakeRecord<T>, change, others);
     }
+
+    /// Whether the last commit that failed did so for want of room on the disk, rather than because a file could not
+    /// be written at all.
+    bool HasFailedForSpace() const { return _HasFailedForSpace; }
+    /// Whether the last change committed alone failed because the row as last saved could not take it, which wrote
+    /// nothing and is no fault of the disk.
+    bool WasChangeRefused() const { return _WasChangeRefused; }
 
     /// Creates or upgrades every table of the header, or changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
@@ -114,6 +114,8 @@ private:
     {
         sDataObjectMapper* mapper;
         cHashMap<std::int64_t, RecordPtr> records;
+        /// The last UID given to a new record; 0 until the table is asked.
+        std::int64_t lastUID = 0;
     };
 
     /// A record that has changed, with the cache that holds it.
@@ -138,12 +140,13 @@ private:
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);
     /// A record of the saved row apart from the live one, which no fetch finds.
     RecordPtr FetchSaved(sDataObjectMapper& mapper, std::int64_t uid, RecordFactory make);
-    /// Writes the copy of a saved row in the place of its live record, which stays as it is, with these records.
-    bool SaveInPlace(sDataObjectMapper& mapper, const RecordPtr& saved, const RecordList& records);
+    bool CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
+                           const std::function<void()>& change, const RecordList& others);
 
-    /// Writes nothing when a record that is required fails.
-    bool SaveChanges(const std::function<bool(const cDataObject&)>& isIncluded,
-                     const std::function<bool(const cDataObject&)>& isRequired, const sChange* substitute = nullptr);
+    /// Writes all of them in one transaction, or none.
+    bool CommitChanges(const cVector<sChange>& changes);
+    /// Takes the transaction back after a failure, noting its cause.
+    bool Fail();
     cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
     static void SettleChange(const sChange& change);
@@ -155,6 +158,8 @@ private:
     Connection _Connection;
     cBasicString _PassPhrase;
     cHashMap<cBasicString, sDataObjectCache> _Caches;
+    bool _HasFailedForSpace = false;
+    bool _WasChangeRefused = false;
 };
 
 }

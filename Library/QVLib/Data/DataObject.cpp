@@ -76,6 +76,18 @@ std::int64_t cDataObject::GetUID() const
     return GetIntegerData("UID");
 }
 
+bool cDataObject::TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after)
+{
+    const auto* from = std::get_if<std::int64_t>(&before);
+    const auto* to = std::get_if<std::int64_t>(&after);
+    const auto* held = std::get_if<std::int64_t>(_Values.find(column));
+    if (from && to && held)
+        SetValue(column, *held + (*to - *from));
+    else
+        SetValue(column, after);
+    return true;
+}
+
 bool cDataObject::SetValue(const cBasicString& column, sDataValue value)
 {
     sDataValue* held = _Values.find(column);

@@ -34,6 +34,7 @@ class cDataObject : public cEventDispatcher
 {
 public:
     using sDataValue = std::variant<std::int64_t, double, cBasicString>;
+    using Values = cHashMap<cBasicString, sDataValue>;
 
     /// Takes the row as SQLite hands it to a callback.
     cDataObject(int count, char** values, char** names, const cVector<sDataStructure>& columns);
@@ -76,12 +77,23 @@ public:
     /// The next save deletes the row.
     void MarkZombie() { _IsAlive = false; }
 
+    /// Whether the row is in the file: a new record's row is inserted by the commit that first writes it.
+    bool IsInserted() const { return _IsInserted; }
+    void SetInserted(bool isInserted) { _IsInserted = isInserted; }
+
+    /// Every column's value, by name.
+    const Values& GetValues() const { return _Values; }
+    /// Takes over the change of a column from BEFORE to AFTER that another record of this row made: a number moves by
+    /// as much, any other value is replaced. False when this record cannot take it, and then it is left as it was.
+    virtual bool TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after);
+
 private:
     bool SetValue(const cBasicString& column, sDataValue value);
 
     bool _IsAlive = true;
     bool _IsDirty = false;
-    cHashMap<cBasicString, sDataValue> _Values;
+    bool _IsInserted = true;
+    Values _Values;
 };
 
 /// A row of a table that can be written.

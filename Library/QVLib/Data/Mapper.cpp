@@ -80,22 +80,36 @@ sStorageObjectMapper::sStorageObjectMapper(cBasicString tableName, const cVector
 void sStorageObjectMapper::Shutdown()
 {
     sDataObjectMapper::Shutdown();
-    _NewSelectSQL.clear();
-    for (cStatement* statement : {&_InsertStmt, &_NewIDStmt, &_DeleteStmt, &_UpdateStmt})
+    _NewRowSQL.clear();
+    for (cStatement* statement : {&_InsertStmt, &_HighestUIDStmt, &_DeleteStmt, &_UpdateStmt})
     {
         statement->Finalize();
     }
 }
 
-bool sStorageObjectMapper::Inserter(const Connection& connection, const NewRowFunction& function)
+std::optional<std::int64_t> sStorageObjectMapper::HighestUID(const Connection& connection)
 {
-    if (!function || !PrepareInsertStmt(connection) || !PrepareNewIDStmt(connection) || !_InsertStmt.Run())
+    return PrepareHighestUIDStmt(connection) ? _HighestUIDStmt.QueryInteger() : std::nullopt;
+}
+
+bool sStorageObjectMapper::NewRow(const Connection& connection, std::int64_t uid, const RowFunction& function)
+{
+    return PrepareNewRowSQL(connection) &&
+           InternalSelector(connection, "SELECT " + ToString(uid) + " AS `UID`" + _NewRowSQL, function);
+}
+
+bool sStorageObjectMapper::Inserter(const Connection& connection, const cDataObject& record)
+{
+    if (!PrepareInsertStmt(connection))
     {
         return false;
     }
-    const std::optional<std::int64_t> uid = _NewIDStmt.QueryInteger();
-    return uid && PrepareNewSelectSQL() &&
-           InternalSelector(connection, MakeFormatString(_NewSelectSQL, *uid), std::bind_front(function, *uid));
+    _InsertStmt.BindInteger(record.GetUID());
+    for (const sDataStructure& column : GetOwnColumns(*this))
+    {
+        BindColumn(_InsertStmt, column, record);
+    }
+    return _InsertStmt.Run();
 }
 
 bool sStorageObjectMapper::Updater(const Connection& connection, const cDataObject& record)
@@ -116,17 +130,42 @@ bool sStorageObjectMapper::Deleter(const Connection& connection, const cDataObje
     return PrepareDeleteStmt(connection) && _DeleteStmt.BindInteger(record.GetUID()).Run();
 }
 
-bool sStorageObjectMapper::PrepareInsertStmt(const Connection& connection)
-{
-    return _InsertStmt.Prepare(connection, MakeFormatString("INSERT INTO %s DEFAULT VALUES", GetTableName()));
-}
-
-bool sStorageObjectMapper::PrepareNewIDStmt(const Connection& connection)
+std::pair<cBasicString, cBasicString> sStorageObjectMapper::SplitName() const
 {
     const cBasicString name = ReplaceSubString(GetTableName(), "`", "");
     const std::size_t dot = name.find('.');
-    return _NewIDStmt.Prepare(connection, MakeFormatString("SELECT `seq` FROM `%s`.`sqlite_sequence` WHERE `name`='%s'",
-                                                           name.substr(0, dot), name.substr(dot + 1)));
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+bool sStorageObjectMapper::PrepareInsertStmt(const Connection& connection)
+{
+    if (_InsertStmt.IsPreparedFor(connection))
+    {
+        return true;
+    }
+    cBasicString columns = "`UID`,`Ready`";
+    cBasicString values = "?,1";
+    for (const sDataStructure& column : GetOwnColumns(*this))
+    {
+        columns += MakeFormatString(",`%s`", column.name);
+        values += ",?";
+    }
+    return _InsertStmt.Prepare(connection,
+                               MakeFormatString("INSERT INTO %s (%s) VALUES (%s)", GetTableName(), columns, values));
+}
+
+bool sStorageObjectMapper::PrepareHighestUIDStmt(const Connection& connection)
+{
+    if (_HighestUIDStmt.IsPreparedFor(connection))
+    {
+        return true;
+    }
+    // A deleted row's UID is never given again, as the table's own counter promises.
+    const auto [schema, table] = SplitName();
+    return _HighestUIDStmt.Prepare(
+        connection, MakeFormatString("SELECT MAX(IFNULL((SELECT MAX(`UID`) FROM %s), 0), IFNULL((SELECT `seq` FROM "
+                                     "`%s`.`sqlite_sequence` WHERE `name`='%s'), 0))",
+                                     GetTableName(), schema, table));
 }
 
 bool sStorageObjectMapper::PrepareUpdateStmt(const Connection& connection)
@@ -148,12 +187,36 @@ bool sStorageObjectMapper::PrepareDeleteStmt(const Connection& connection)
     return _DeleteStmt.Prepare(connection, MakeFormatString("DELETE FROM %s WHERE `UID`=?", GetTableName()));
 }
 
-bool sStorageObjectMapper::PrepareNewSelectSQL()
+bool sStorageObjectMapper::PrepareNewRowSQL(const Connection& connection)
 {
-    if (_NewSelectSQL.empty())
+    if (!_NewRowSQL.empty())
     {
-        _NewSelectSQL = MakeSelectSQL("`UID`='%lld'");
+        return true;
     }
+    // The defaults are constants of the table's own definition.
+    const auto [schema, table] = SplitName();
+    cHashMap<cBasicString, cBasicString> defaults;
+    constexpr int NameColumn = 1;
+    constexpr int DefaultColumn = 4;
+    const bool isRead = Select(connection, MakeFormatString("PRAGMA `%s`.table_info(`%s`)", schema, table),
+                               [&](int count, char** values, char**) {
+                                   if (count <= DefaultColumn || !values[NameColumn])
+                                       return false;
+                                   const char* value = values[DefaultColumn];
+                                   defaults.insert(values[NameColumn], value ? value : "NULL");
+                                   return true;
+                               });
+    if (!isRead || defaults.empty())
+    {
+        return false;
+    }
+    cBasicString columns = ", 1 AS `Ready`";
+    for (const sDataStructure& column : GetOwnColumns(*this))
+    {
+        const cBasicString* value = defaults.find(column.name);
+        columns += ", " + (value ? *value : cBasicString("NULL")) + " AS `" + column.name + "`";
+    }
+    _NewRowSQL = columns;
     return true;
 }
 

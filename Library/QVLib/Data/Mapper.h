@@ -8,8 +8,6 @@
 namespace QVLib::QVData
 {
 
-using NewRowFunction = std::function<bool(std::int64_t uid, int count, char** values, char** names)>;
-
 /// Knows the name and the columns of one table and selects its rows; by itself, it maps a read-only table.
 struct sDataObjectMapper
 {
@@ -49,21 +47,27 @@ struct sStorageObjectMapper : sDataObjectMapper
 
     void Shutdown() override;
 
-    /// Inserts a row of defaults, which stays invisible until it is updated, and hands it to the function.
-    bool Inserter(const Connection& connection, const NewRowFunction& function);
+    /// The highest UID that the table has ever given, from which new rows go on; empty when it cannot be read.
+    std::optional<std::int64_t> HighestUID(const Connection& connection);
+    /// Hands the function a row of the table's defaults under this UID, as a select would, and writes nothing.
+    bool NewRow(const Connection& connection, std::int64_t uid, const RowFunction& function);
+
+    bool Inserter(const Connection& connection, const cDataObject& record);
     bool Updater(const Connection& connection, const cDataObject& record);
     bool Deleter(const Connection& connection, const cDataObject& record);
 
 private:
+    /// The schema and the table, unquoted.
+    std::pair<cBasicString, cBasicString> SplitName() const;
     bool PrepareInsertStmt(const Connection& connection);
-    bool PrepareNewIDStmt(const Connection& connection);
+    bool PrepareHighestUIDStmt(const Connection& connection);
     bool PrepareUpdateStmt(const Connection& connection);
     bool PrepareDeleteStmt(const Connection& connection);
-    bool PrepareNewSelectSQL();
+    bool PrepareNewRowSQL(const Connection& connection);
 
-    cBasicString _NewSelectSQL;
+    cBasicString _NewRowSQL;
     cStatement _InsertStmt;
-    cStatement _NewIDStmt;
+    cStatement _HighestUIDStmt;
     cStatement _DeleteStmt;
     cStatement _UpdateStmt;
 };

@@ -87,6 +87,11 @@ bool Commit(const Connection& connection)
     return false;
 }
 
+bool IsDiskFull(const Connection& connection)
+{
+    return connection && sqlite3_errcode(connection.get()) == SQLITE_FULL;
+}
+
 cBasicString GetLastError(const Connection& connection)
 {
     return sqlite3_errmsg(connection.get());

@@ -41,6 +41,8 @@ bool Commit(const Connection& connection);
 
 /// Why the last call on the connection failed.
 cBasicString GetLastError(const Connection& connection);
+/// Whether it failed for want of room on the disk.
+bool IsDiskFull(const Connection& connection);
 
 /// The text as an SQL literal, for conditions: "`Tag` = " + Quote(tag).
 cBasicString Quote(const cBasicString& text);

@@ -119,7 +119,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 {
     ChangeEverything();
     const std::string before = Describe();
-    The<cData>().Save();
+    The<cData>().SaveAll();
     CloseData();
 
     // A database made anew has a new salt, as after an update of the game.
@@ -133,7 +133,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 
 TEST_F(Save, FlowMarksAndStoreStepsAreWrittenAtOnceButEntriesOfMoneyWaitWithTheMoney)
 {
-    The<cData>().Save();
+    The<cData>().SaveAll();
     EXPECT_EQ(The<cFlowManager>().FindFlow("intro"), nullptr);
     The<cFlowManager>().MarkTag("intro");
     The<cFlowManager>().MarkTag("intro");
@@ -158,7 +158,7 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
 {
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cPurchaseLogManager>().LogVerified("order", 0, true, 3);
-    The<cData>().Save(The<cPurchaseLogManager>().LogValue("order", 30));
+    The<cData>().CommitAction({The<cPurchaseLogManager>().LogValue("order", 30)});
     The<cPurchaseLogManager>().LogNotified("never started");
     Restart();
 
@@ -187,13 +187,40 @@ TEST_F(Save, AStoreIsToldOfAPurchaseOnlyWithTheMoneyThatItCredited)
     EXPECT_EQ(GameInfo()->GetMoney(), 30);
 }
 
+TEST_F(Save, InABattleAnActionWritesOnlyItsOwnChangeOntoThePlayersRowAsLastSaved)
+{
+    GameInfo()->ModifyMoney(20);
+    The<cData>().SaveAll();
+    // Gems won in this turn wait for the save at the next turn's start.
+    GameInfo()->ModifyMoney(80);
+    std::vector<std::int64_t> announced;
+    const auto handler = QVLib::cEventDispatcherCenter::Instance()->RegisterEventHandler<cMoneyModifiedEventHandler>(
+        [&](const cGameInfo& info) { return announced.push_back(info.GetMoney()), true; });
+
+    The<cData>().OpenBattleScope();
+    const auto purchase = The<cPurchaseLogManager>().LogValue("order", 30);
+    EXPECT_TRUE(The<cGameInfoManager>().CommitAction([](cGameInfo& info) { info.ModifyMoney(30); }, {purchase}));
+    EXPECT_THAT(announced, testing::ElementsAre(130));
+    // The live row could pay it; the row as saved could not, and neither it nor its entry is written.
+    const auto charge = The<cPurchaseLogManager>().LogSystemGift(-60);
+    EXPECT_FALSE(The<cGameInfoManager>().CommitAction([](cGameInfo& info) { info.ModifyMoney(-60); }, {charge}));
+    EXPECT_EQ(GameInfo()->GetMoney(), 70);
+    The<cData>().CloseBattleScope();
+    QVLib::cEventDispatcherCenter::Instance()->UnregisterEventHandler(handler);
+    Restart();
+
+    EXPECT_EQ(GameInfo()->GetMoney(), 50);
+    EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 1u);
+    EXPECT_TRUE(The<cPurchaseLogManager>().FindAllSystemGiftLog().empty());
+}
+
 TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)
 {
     CloseData();
     The<cLevelManager>().Load();
     The<cStatisticManager>().Load();
     The<cCharacterManager>().Load();
-    The<cGameInfoManager>().Save();
+    The<cGameInfoManager>().CommitAction();
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cStatisticManager>().MarkDie(22, ePartyType::Enemy, true);
 

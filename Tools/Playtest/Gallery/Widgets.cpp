@@ -137,7 +137,13 @@ const GalleryEntry icons("widget-icons", [](Driver& driver) {
 
 const GalleryEntry saveFailed("widget-save-failed", [](Driver& driver) {
     showBackdrop(driver);
-    cSaveFailedNotice::ShowOverScene();
+    cSaveFailedNotice::ShowOverScene(/*isDiskFull=*/true);
+    driver.wait(1);
+});
+
+const GalleryEntry saveRefused("widget-save-refused", [](Driver& driver) {
+    showBackdrop(driver);
+    cSaveFailedNotice::ShowOverScene(/*isDiskFull=*/false);
     driver.wait(1);
 });
 

@@ -5,6 +5,7 @@
 #include "Tools/Playtest/Driver/ChildProcess.h"
 #include "Tools/Playtest/Driver/Failure.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +23,12 @@ std::function<void(int)> changeWatch;
 std::filesystem::path watchedJournal;
 std::function<void()> commitWatch;
 std::optional<long> freeBytes;
+bool isRefusingNewFiles = false;
 
 using Unlink = int (*)(const char*);
 Unlink unlinkFile = nullptr;
+using Open = int (*)(const char*, int, int);
+Open openFile = nullptr;
 
 /// Before a write or a commit.
 void beforeChange()
@@ -81,6 +85,16 @@ int unlinkOrKill(const char* path)
     return result;
 }
 
+int openOrRefuse(const char* path, int flags, int mode)
+{
+    if (isRefusingNewFiles && (flags & O_CREAT) != 0 && !std::filesystem::exists(path))
+    {
+        errno = EACCES;
+        return -1;
+    }
+    return openFile(path, flags, mode);
+}
+
 /// Which of these calls SQLite uses depends on how it was built.
 void interceptChanges()
 {
@@ -91,6 +105,9 @@ void interceptChanges()
     if (!unlinkFile)
         unlinkFile = reinterpret_cast<Unlink>(files->xGetSystemCall(files, "unlink"));
     files->xSetSystemCall(files, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(unlinkOrKill));
+    if (!openFile)
+        openFile = reinterpret_cast<Open>(files->xGetSystemCall(files, "open"));
+    files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(openOrRefuse));
 }
 
 }
@@ -130,6 +147,17 @@ void leaveRoomFor(long bytes)
 void makeRoom()
 {
     freeBytes.reset();
+}
+
+void refuseNewFiles()
+{
+    interceptChanges();
+    isRefusingNewFiles = true;
+}
+
+void allowNewFiles()
+{
+    isRefusingNewFiles = false;
 }
 
 std::filesystem::path saveFile(const std::filesystem::path& dataFolder)

@@ -26,6 +26,9 @@ void watchCommits(const std::filesystem::path& save, std::function<void()> watch
 /// From now on files can grow by only so many bytes in all; beyond that, a write fails with ENOSPC.
 void leaveRoomFor(long bytes);
 void makeRoom();
+/// From now on no file can be made, as in a folder that cannot be written to: the open fails with EACCES.
+void refuseNewFiles();
+void allowNewFiles();
 
 /// The save in a data folder.
 std::filesystem::path saveFile(const std::filesystem::path& dataFolder);

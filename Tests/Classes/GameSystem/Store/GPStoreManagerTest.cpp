@@ -3,9 +3,13 @@
 #include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
 #include "Engine/Jni/Jni.h"
 #include "Shell/LocalServer/Pages.h"
 #include "Tests/Support/ScriptedGameTest.h"
+
+#include <thread>
 
 using Store = cScriptedGameTest;
 using testing::Contains;
@@ -172,7 +176,8 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         {"bonus without a referral", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 30}, Notified, 30},
         {"refused", Started, {R"({"error":2})"}, {true, false, 0}, Notified, 0},
         {"unanswered", Verified, {"", 500}, {false, false, 0}, Verified, 0},
-        {"credited before", Credited, {"", 500}, {true, true, 30}, Notified, 0},
+        // The player was told as the money came; the store only learns of it now.
+        {"credited before", Credited, {"", 500}, {false, false, 0}, Notified, 0},
         {"finished", Notified, {R"({"error":0})"}, {false, false, 0}, Notified, 0},
     };
 
@@ -185,7 +190,7 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         if (purchase.State == Verified)
             ledgers.LogVerified(purchase.Transaction, 0, false, 0);
         if (purchase.State == Credited)
-            QVLib::cSingleton<cData>::Instance()->Save(ledgers.LogValue(purchase.Transaction, 30));
+            QVLib::cSingleton<cData>::Instance()->CommitAction({ledgers.LogValue(purchase.Transaction, 30)});
         if (purchase.State == Notified)
             ledgers.LogNotified(purchase.Transaction);
         Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
@@ -208,4 +213,59 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         }
     }
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 30);
+}
+
+TEST_F(Store, PaysATransactionOnceThoughTheStoreAnswersForItTwice)
+{
+    StartGame();
+    const auto moneyBefore = GameInfo().GetMoney();
+    for (int answer = 0; answer < 2; ++answer)
+        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_1_ID, "twice", false, 0);
+    Game().wait(0.5f);
+
+    EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, 30);
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 30);
+    const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs.front()->GetValue(), 30);
+}
+
+TEST_F(Store, AsksNoRetryOfAPurchaseWhoseCheckIsUnderWay)
+{
+    _Options.waitsForReplies = false;
+    StartGame();
+    // A slow server: the check takes seconds, in which the main menu may try to finish the purchase.
+    Game().server().setPage("verifyGP.php", [](const shell::Form&) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return shell::Reply{R"({"error":0})"};
+    });
+    // The game's clock runs faster than the server's.
+    const auto waitAlso = [this](const std::function<bool()>& condition) {
+        for (int step = 0; step < 200 && !condition(); ++step)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Game().wait(0.1f);
+        }
+        return condition();
+    };
+    auto& ledgers = *QVLib::cSingleton<cPurchaseLogManager>::Instance();
+    const auto moneyBefore = GameInfo().GetMoney();
+    Game().clearScene();
+    GameSystem().GetIAPUIManager()->SetIsActive(true);
+    Game().tap("cIAPUI > _Button1");
+    Game().tap("cDialogBox > Cancel");
+    ASSERT_TRUE(waitAlso([&] { return !ledgers.FindRetryPurchaseLog().empty(); }));
+
+    std::optional<bool> carriedOut;
+    GetStore()->Retry(ledgers.FindRetryPurchaseLog().front()->GetTransactionID(), IAP_PACK_1_ID,
+                      [&](bool isCarriedOut, bool, int) { carriedOut = isCarriedOut; });
+    ASSERT_TRUE(waitAlso([&] { return carriedOut.has_value(); }));
+    EXPECT_FALSE(*carriedOut);
+    EXPECT_TRUE(waitAlso([&] { return ledgers.FindRetryPurchaseLog().empty(); }));
+    // Time enough for a second check to come back.
+    waitAlso([] { return false; });
+    Game().takeProblems();
+
+    EXPECT_EQ(Game().server().requestsTo("verifyGP.php").size(), 1u);
+    EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, 30);
 }

@@ -62,6 +62,8 @@ protected:
                _Model.AttachDataModel("data", "");
     }
 
+    bool SaveAll() { return _Model.Commit({}, ePending::Include); }
+
     std::shared_ptr<cItemSO> Create(const char* name)
     {
         const auto item = _Model.CreateStorageObject<cItemSO>();
@@ -101,7 +103,7 @@ TEST_F(DataModel, SavedValuesOfEveryTypeSurviveARestart)
     EXPECT_EQ(item->GetCount(), 1);
     item->SetCount(5'000'000'000);
     item->SetWeight(0.1f);
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
 
     ASSERT_TRUE(Reopen());
     EXPECT_FALSE(item->IsAlive());
@@ -122,13 +124,13 @@ TEST_F(DataModel, AValueWrittenBackUnchangedLeavesTheFileAsItIs)
 {
     const auto item = Create("a");
     item->SetWeight(2);
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     const std::string files = ReadBothFiles();
 
     item->SetName("a");
     item->Set("Weight", 2);
     EXPECT_FALSE(item->IsDirty());
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     EXPECT_TRUE(ReadBothFiles() == files);
 
     item->SetCount(2);
@@ -139,89 +141,92 @@ TEST_F(DataModel, ARowHasOneLiveRecordFromItsFirstSaveToItsDeletion)
 {
     const auto item = Create("a");
     EXPECT_TRUE(_Model.Fetch<cItemSO>().empty());
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
 
     item->SetName("unsaved");
     item->MarkZombie();
     EXPECT_THAT(_Model.Fetch<cItemSO>(), ElementsAre(item));
     EXPECT_EQ(item->GetName(), "unsaved");
 
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     EXPECT_TRUE(_Model.Fetch<cItemSO>().empty());
     Create("b");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("b"));
 }
 
-TEST_F(DataModel, SavingOneRecordLeavesTheOthersWhoseRowsGoAtTheNextStart)
+TEST_F(DataModel, ANewRecordKeepsItsUIDAndReachesTheFileOnlyWithItsCommit)
 {
+    const std::string files = ReadBothFiles();
     const auto unsaved = Create("unsaved");
-    ASSERT_TRUE(_Model.Save(Create("saved")));
-    EXPECT_TRUE(unsaved->IsDirty());
+    const auto saved = Create("saved");
+    EXPECT_LT(unsaved->GetUID(), saved->GetUID());
+    EXPECT_TRUE(ReadBothFiles() == files);
 
+    ASSERT_TRUE(_Model.Commit({saved}, ePending::Exclude));
+    EXPECT_TRUE(unsaved->IsDirty());
+    EXPECT_FALSE(saved->IsDirty());
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("saved"));
     const Connection save = OpenSaveDirectly();
     cStatement count;
     count.Prepare(save, "SELECT COUNT(*) FROM item");
     EXPECT_EQ(count.QueryInteger(), 1);
+
+    // A UID once given is never given again, even to a row that followed a deleted one.
+    const auto later = Create("later");
+    EXPECT_GT(later->GetUID(), saved->GetUID());
+    _Model.Fetch<cItemSO>().front()->MarkZombie();
+    ASSERT_TRUE(SaveAll());
+    ASSERT_TRUE(Reopen());
+    EXPECT_GT(Create("last")->GetUID(), later->GetUID());
 }
 
-TEST_F(DataModel, ARowThatFailsStaysDirtyAndDoesNotUndoTheOthers)
+TEST_F(DataModel, ACommitWritesAllOrNone)
 {
-    const auto bad = Create("bad");
-    bad->SetCount(-1);
-    Create("good");
-    EXPECT_FALSE(_Model.Save());
-    EXPECT_TRUE(bad->IsDirty());
-    EXPECT_THAT(NamesAfterRestart(), ElementsAre("good"));
+    struct sCase
+    {
+        const char* name;
+        ePending pending;
+        std::vector<std::string> saved;
+    };
+    for (const sCase& test : {sCase{"listed only", ePending::Exclude, {"first", "bad"}},
+                              sCase{"with the rest", ePending::Include, {"first", "bad", "along"}}})
+    {
+        _Model.Shutdown();
+        std::filesystem::remove(_Folder.PathOf("data.dat"));
+        ASSERT_TRUE(Reopen());
+        const auto first = Create("first");
+        const auto bad = Create("bad");
+        bad->SetCount(-1);
+        const auto along = Create("along");
+        EXPECT_FALSE(_Model.Commit({first, bad}, test.pending)) << test.name;
+        EXPECT_FALSE(_Model.Commit({first}, ePending::Include)) << test.name;
+        EXPECT_TRUE(first->IsDirty() && bad->IsDirty() && along->IsDirty()) << test.name;
+
+        bad->SetCount(2);
+        EXPECT_TRUE(_Model.Commit({first, nullptr, bad}, test.pending)) << test.name;
+        EXPECT_FALSE(first->IsDirty()) << test.name;
+        EXPECT_EQ(along->IsDirty(), test.pending == ePending::Exclude) << test.name;
+        EXPECT_THAT(NamesAfterRestart(), testing::ElementsAreArray(test.saved)) << test.name;
+    }
 }
 
-TEST_F(DataModel, SavingTogetherWritesAllOfTheRecordsOrNoneAndNoOthers)
+TEST_F(DataModel, AChangeCommittedAloneIsTakenOntoTheRowAsLastSavedAndLeavesTheRecordsOtherChangesWaiting)
 {
-    const auto first = Create("first");
-    const auto bad = Create("bad");
-    bad->SetCount(-1);
-    Create("left out");
-    EXPECT_FALSE(_Model.SaveTogether({first, bad}));
-    EXPECT_TRUE(first->IsDirty());
-
-    bad->SetCount(2);
-    EXPECT_TRUE(_Model.SaveTogether({first, nullptr, bad}));
-    EXPECT_FALSE(first->IsDirty());
-    EXPECT_THAT(NamesAfterRestart(), ElementsAre("first", "bad"));
-}
-
-TEST_F(DataModel, SavingAlongWritesEveryChangeUnlessOneOfTheListedRecordsFails)
-{
-    const auto listed = Create("listed");
-    const auto bad = Create("bad");
-    bad->SetCount(-1);
-    EXPECT_FALSE(_Model.SaveAlong({listed, bad}));
-    EXPECT_TRUE(listed->IsDirty());
-
-    Create("along");
-    EXPECT_FALSE(_Model.SaveAlong({listed}));
-    EXPECT_FALSE(listed->IsDirty());
-    EXPECT_TRUE(bad->IsDirty());
-    EXPECT_THAT(NamesAfterRestart(), ElementsAre("listed", "along"));
-}
-
-TEST_F(DataModel, AChangeSavedAloneIsWrittenOntoTheRowAsLastSavedAndLeavesTheRecordsOtherChangesWaiting)
-{
-    const auto addTen = [](const std::shared_ptr<cItemSO>& item) { item->SetCount(item->GetCount() + 10); };
     const auto item = Create("item");
-    ASSERT_TRUE(_Model.Save());
+    const auto addTen = [&item] { item->SetCount(item->GetCount() + 10); };
+    ASSERT_TRUE(SaveAll());
     item->SetCount(5);
     item->SetWeight(2);
 
     const auto bad = Create("bad");
     bad->SetCount(-1);
-    EXPECT_FALSE(_Model.SaveChangeAlone<cItemSO>(item, addTen, {bad}));
+    EXPECT_FALSE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {bad}));
     EXPECT_EQ(item->GetCount(), 15);
 
     const auto unsaved = Create("unsaved");
-    EXPECT_TRUE(_Model.SaveChangeAlone<cItemSO>(item, addTen, {Create("along"), nullptr}));
-    EXPECT_TRUE(_Model.SaveChangeAlone<cItemSO>(unsaved, addTen, {}));
+    EXPECT_TRUE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {Create("along"), nullptr}));
+    EXPECT_TRUE(_Model.CommitChangeAlone<cItemSO>(unsaved, [&unsaved] { unsaved->SetCount(11); }, {}));
     EXPECT_EQ(item->GetCount(), 25);
     EXPECT_TRUE(item->IsDirty());
 
@@ -241,23 +246,23 @@ TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
 {
     const auto changed = Create("old");
     const auto removed = Create("removed");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     changed->SetName("changed");
     removed->MarkZombie();
 
     const Connection reader = OpenSaveDirectly();
     ASSERT_TRUE(Execute(reader, "BEGIN; SELECT * FROM item"));
-    EXPECT_FALSE(_Model.Save());
+    EXPECT_FALSE(SaveAll());
     ASSERT_TRUE(Execute(reader, "END"));
 
-    EXPECT_TRUE(_Model.Save());
+    EXPECT_TRUE(SaveAll());
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("changed"));
 }
 
 TEST_F(DataModel, EachUpgradeScriptRunsOnce)
 {
     Create("a");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     const std::string first = "UPDATE ###.item SET Name = Name || '1'";
     const std::string second = "UPDATE ###.item SET Name = Name || '2'";
 
@@ -277,7 +282,7 @@ TEST_F(DataModel, AnUpgradeWhoseCommitFailsIsAFailure)
 TEST_F(DataModel, AWrongKeyABrokenHeaderOrAFailingUpgradeLeavesTheFilesAsTheyWere)
 {
     Create("a");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     const std::string before = ReadBothFiles();
 
     EXPECT_FALSE(Reopen(Header(Model("item")), "wrong"));
@@ -311,7 +316,7 @@ TEST_F(DataModel, ATruncatedFileIsRefusedAndLeftAsItWas)
 TEST_F(DataModel, TheSaveIsEncipheredAndOutlivesARebuiltGameDatabase)
 {
     Create("treasure");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     EXPECT_THAT(ReadBothFiles(), testing::Not(testing::HasSubstr("SQLite format 3")));
 
     _Model.Shutdown();
@@ -330,7 +335,7 @@ TEST_F(DataModel, DetachingEndsTheRecordsOfThatSchema)
 TEST_F(DataModel, ATableThatTheSaveHasLostIsNotMadeAgainAndTheSaveIsLeftAsItWas)
 {
     Create("a");
-    ASSERT_TRUE(_Model.Save());
+    ASSERT_TRUE(SaveAll());
     ASSERT_TRUE(Reopen(Header(Model("item") + Model("more"))));
     _Model.Shutdown();
     ASSERT_TRUE(Execute(OpenSaveDirectly(), "DROP TABLE item"));
