@@ -176,6 +176,7 @@ void cDataModel::Shutdown()
     _Directory.clear();
     _PassPhrase.clear();
     DropCaches([](const sDataObjectCache&) { return true; });
+    _LastUIDs.clear();
     _Connection.reset();
 }
 
@@ -221,6 +222,7 @@ bool cDataModel::DetachDataModel(const cBasicString& schema)
     }
     const cBasicString prefix = "`" + schema + "`";
     DropCaches([&](const sDataObjectCache& cache) { return cache.mapper->GetTableName().starts_with(prefix); });
+    _LastUIDs.remove_if([&](const cBasicString& tableName, std::int64_t) { return tableName.starts_with(prefix); });
     return Execute(_Connection, "DETACH DATABASE " + Quote(schema));
 }
 
@@ -264,16 +266,20 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
 
     // The cache comes first: dropping it finalises the mapper's statements, even if the reading fails.
     sDataObjectCache& cache = GetCache(mapper);
-    if (cache.lastUID == 0)
+    // Kept apart from the cache, which goes when its last record does: a record deleted before its first commit has
+    // left no row behind, and its UID is given no one else all the same.
+    std::int64_t* lastUID = _LastUIDs.find(mapper.GetTableName());
+    if (!lastUID)
     {
-        cache.lastUID = mapper.HighestUID(_Connection).value_or(-1);
+        const std::optional<std::int64_t> highest = mapper.HighestUID(_Connection);
+        if (!highest)
+        {
+            return nullptr;
+        }
+        _LastUIDs.insert(mapper.GetTableName(), *highest);
+        lastUID = _LastUIDs.find(mapper.GetTableName());
     }
-    if (cache.lastUID < 0)
-    {
-        cache.lastUID = 0;
-        return nullptr;
-    }
-    const std::int64_t uid = cache.lastUID + 1;
+    const std::int64_t uid = *lastUID + 1;
     RecordPtr record;
     mapper.NewRow(_Connection, uid, [&](int count, char** values, char** names) {
         record = make(count, values, names);
@@ -283,7 +289,7 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
     {
         return nullptr;
     }
-    cache.lastUID = uid;
+    *lastUID = uid;
     record->SetInserted(false);
     record->SetDirty(true);
     return record;

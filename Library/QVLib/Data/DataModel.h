@@ -114,8 +114,6 @@ private:
     {
         sDataObjectMapper* mapper;
         cHashMap<std::int64_t, RecordPtr> records;
-        /// The last UID given to a new record; 0 until the table is asked.
-        std::int64_t lastUID = 0;
     };
 
     /// A record that has changed, with the cache that holds it.
@@ -158,6 +156,8 @@ private:
     Connection _Connection;
     cBasicString _PassPhrase;
     cHashMap<cBasicString, sDataObjectCache> _Caches;
+    /// By table, the last UID given to a new record; a table is asked for its highest the first time.
+    cHashMap<cBasicString, std::int64_t> _LastUIDs;
     bool _HasFailedForSpace = false;
     bool _WasChangeRefused = false;
 };

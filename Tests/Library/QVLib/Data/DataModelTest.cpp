@@ -181,6 +181,18 @@ TEST_F(DataModel, ANewRecordKeepsItsUIDAndReachesTheFileOnlyWithItsCommit)
     EXPECT_GT(Create("last")->GetUID(), later->GetUID());
 }
 
+TEST_F(DataModel, AUIDGivenToARecordDeletedBeforeItsFirstCommitIsNotGivenAgain)
+{
+    // Whatever still holds the deleted record, or its UID, must not find it in the next one.
+    const auto dropped = Create("dropped");
+    dropped->MarkZombie();
+    ASSERT_TRUE(SaveAll());
+    const auto next = Create("next");
+    EXPECT_GT(next->GetUID(), dropped->GetUID());
+    ASSERT_TRUE(SaveAll());
+    EXPECT_THAT(NamesAfterRestart(), ElementsAre("next"));
+}
+
 TEST_F(DataModel, ACommitWritesAllOrNone)
 {
     struct sCase
