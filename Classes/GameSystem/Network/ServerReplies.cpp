@@ -24,12 +24,14 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
     const auto system = reply.GetInt("system");
     const auto invite = reply.GetInt("invite");
     const auto wantsLog = reply.GetBool("log");
-    // A grant is never negative: a reply that says otherwise is malformed, and neither logged nor applied.
-    if (!checksum || !system || !invite || !wantsLog || *system < 0 || *invite < 0)
+    if (!checksum || !system || !invite || !wantsLog)
         return std::nullopt;
 
     if (*checksum != CheckInfoChecksum(salt, *system, *invite))
         return sCheckInfoReply{.WantsLog = *wantsLog};
+    // A grant is never negative: a vouched-for reply that says otherwise is malformed, and neither logged nor applied.
+    if (*system < 0 || *invite < 0)
+        return std::nullopt;
     return sCheckInfoReply{.SystemGift = *system, .InviteReward = *invite, .WantsLog = *wantsLog};
 }
 
