@@ -125,9 +125,8 @@ TEST_F(ServerCommands, AnInviteCodeThatAFriendCouldNotTypeOrAFormCannotCarryAsIt
 {
     _Options.serverPages["inviteCode.php"] = always({"", 500});
     StartGame();
-    const std::string refused[] = {"AB&info=x",     "ABCDEFGHI",    std::string(200'000, 'A'),
-                                   R"(AB\u0000CD)", "AB CD",        R"(AB\nCD)",
-                                   R"(AB\tCD)",     R"(AB\u007fCD)"};
+    const std::string refused[] = {"AB&info=x", "ABCDEFGHI", std::string(200'000, 'A'), R"(AB\u0000CD)", "AB CD",
+                                   R"(AB\nCD)", R"(AB\tCD)", R"(AB\u007fCD)",           R"(AB\u0085CD)"};
     for (const std::string& code : refused)
     {
         Game().server().setPage("inviteCode.php", always({R"({"error":0,"code":")" + code + "\"}"}));
