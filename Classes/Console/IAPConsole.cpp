@@ -71,7 +71,7 @@ void cIAPConsole::SetCallback()
 {
     const auto store = GetStore();
     store->SetTransactionCompleted(
-        [](bool paid, const cBasicString& productID, const cBasicString& transactionID, bool, bool, int) {
+        [](bool paid, const cBasicString& productID, const cBasicString& transactionID, bool, bool) {
             if (paid)
                 Print("Bought %s with TID (%s).\n", productID, transactionID);
             else

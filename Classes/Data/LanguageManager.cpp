@@ -278,11 +278,6 @@ cBasicString cLanguageManager::GetIAPRetrySuccessMessage(int amount) const
     return FormatText("SYSTEM_IAP_RETRY_SUCCESS", amount);
 }
 
-cBasicString cLanguageManager::GetIAPBuySuccessMessage(int amount, int bonus) const
-{
-    return bonus > 0 ? FormatText(IAP_BUY_SUCCESS_BONUS, amount, bonus) : GetText(IAP_BUY_SUCCESS);
-}
-
 cBasicString cLanguageManager::GetReferralMoneyString(std::int64_t amount) const
 {
     return FormatText("SYSTEM_ERFERRAL_MONEY", amount);

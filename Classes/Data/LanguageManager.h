@@ -87,8 +87,6 @@ public:
     Text GetIAPRetryingMessage() const;
     Text GetIAPRetryFaildMessage() const;
     Text GetIAPRetrySuccessMessage(int amount) const;
-    /// Names the bonus that came with the pack, if any did.
-    Text GetIAPBuySuccessMessage(int amount, int bonus) const;
     Text GetReferralMoneyString(std::int64_t amount) const;
     Text GetSystemMoneyString(std::int64_t amount) const;
     Text GetConfirmInviteCodeMsg(const Text& code) const;

@@ -21,6 +21,5 @@ inline constexpr char MIN_CHARACTER_ALERT[] = "SYSTEM_MIN_CHARACTER";
 inline constexpr char IAP_UPDATE_FAIL[] = "IAP_UPDATE_FAIL";
 inline constexpr char IAP_BUY_FAIL[] = "IAP_BUY_FAIL";
 inline constexpr char IAP_BUY_SUCCESS[] = "IAP_BUY_SUCCESS";
-inline constexpr char IAP_BUY_SUCCESS_BONUS[] = "IAP_BUY_SUCCESS_BONUS";
 inline constexpr char INPUT_INVITE_CODE_MSG[] = "SYSTEM_INPUT_INVITE_CODE_MSG";
 inline constexpr char INVALID_INVITE_CODE_MSG[] = "SYSTEM_INVALID_INVITE_CODE_MSG";

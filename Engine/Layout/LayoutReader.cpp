@@ -10,6 +10,9 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Widget/ScrollView.h"
 
+#include <deque>
+#include <set>
+
 namespace engine
 {
 namespace
@@ -158,20 +161,49 @@ Node* readLayout(const std::string& path, const LoaderLibrary& library, Size par
     }
 }
 
-bool canReadLayout(const std::string& path, const std::string& theme)
+namespace
 {
-    try
+
+/// The files that building the element reads besides its own, in the order that it reads them.
+void addNestedFiles(const LayoutElement& element, std::deque<std::string>& files)
+{
+    if (element.kind == ElementKind::Nest)
+        files.push_back(element.get<LayoutPath>("file").path);
+    if (const auto* container = element.find<LayoutPath>("container"))
+        files.push_back(container->path);
+    for (const LayoutElement& child : element.children)
+        addNestedFiles(child, files);
+}
+
+}
+
+std::string findUnreadableLayout(const std::string& path, const std::string& theme)
+{
+    LayoutParser parser([](const std::string& wanted) { return files::find(wanted); });
+    std::deque<std::string> pending{path};
+    std::set<std::string> read;
+    for (; !pending.empty(); pending.pop_front())
     {
-        LayoutParser parser([](const std::string& wanted) { return files::find(wanted); });
-        if (parser.parse(path, theme))
-            return true;
-        logError(path + ": the file has no root node");
+        const std::string file = pending.front();
+        if (!read.insert(file).second)
+            continue;
+        try
+        {
+            const auto document = parser.parse(file, theme);
+            if (!document)
+            {
+                logError(file + ": the file has no root node");
+                return file;
+            }
+            addNestedFiles(document->root, pending);
+        }
+        catch (const LayoutError& error)
+        {
+            logError(error.what());
+            return file;
+        }
     }
-    catch (const LayoutError& error)
-    {
-        logError(error.what());
-    }
-    return false;
+    return {};
 }
 
 float layoutUnit()

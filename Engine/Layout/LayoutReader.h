@@ -14,8 +14,9 @@ class Node;
 /// The root lives to the end of the frame unless it is kept. A bad file gives null and logs its name and line.
 Node* readLayout(const std::string& path, const LoaderLibrary& library, Size parentSize);
 
-/// Whether the file can be read as a layout under the theme, without building it. Logs why it cannot.
-bool canReadLayout(const std::string& path, const std::string& theme);
+/// The first of the file and the files that it nests that cannot be read as a layout under the theme, found without
+/// building it; empty when all can. Logs why it cannot.
+std::string findUnreadableLayout(const std::string& path, const std::string& theme);
 
 /// How many points of the scene one point of a layout is: layouts are written for the HD resources.
 float layoutUnit();

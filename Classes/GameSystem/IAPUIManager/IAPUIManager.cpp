@@ -52,20 +52,12 @@ void ReportInvalidInviteCode()
         cDialogBox::Create(Text(INVALID_INVITE_CODE_MSG), eDialogBoxButtonType::OK, [] { return true; }));
 }
 
-cBasicString ThanksFor(const cBasicString& productID, int bonus)
-{
-    const auto product = GetStore()->FindProduct(productID);
-    const int amount = product ? static_cast<int>(product->GetAmount()) : 0;
-    return cLanguageManager::Instance()->GetIAPBuySuccessMessage(amount, bonus);
-}
-
-void OnCompleted(bool paid, const cBasicString& productID, const cBasicString&, bool isInvitePurchase, bool isInviting,
-                 int bonus)
+void OnCompleted(bool paid, const cBasicString&, const cBasicString&, bool isInvitePurchase, bool isInviting)
 {
     if (paid && isInviting && !isInvitePurchase)
         cTimer::Once(ReportInvalidInviteCode);
     if (paid)
-        engine::showMessageBox("", ThanksFor(productID, bonus));
+        engine::showMessageBox("", Text(IAP_BUY_SUCCESS));
     else
         engine::showMessageBox(ERROR_TITLE, Text(IAP_BUY_FAIL));
     EndPurchase();

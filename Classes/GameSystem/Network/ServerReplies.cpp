@@ -6,7 +6,7 @@
 #include "Generated/Settings.h"
 #include "Library/QVLib/Format.h"
 
-#include <algorithm>
+#include <string_view>
 
 bool IsServedReply(bool succeeded, const cJsonObject& reply)
 {
@@ -24,12 +24,14 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
     const auto system = reply.GetInt("system");
     const auto invite = reply.GetInt("invite");
     const auto wantsLog = reply.GetBool("log");
-    // A grant is never negative: a reply that says otherwise is malformed, and neither logged nor applied.
-    if (!checksum || !system || !invite || !wantsLog || *system < 0 || *invite < 0)
+    if (!checksum || !system || !invite || !wantsLog)
         return std::nullopt;
 
     if (*checksum != CheckInfoChecksum(salt, *system, *invite))
         return sCheckInfoReply{.WantsLog = *wantsLog};
+    // A grant is never negative: a vouched-for reply that says otherwise is malformed, and neither logged nor applied.
+    if (*system < 0 || *invite < 0)
+        return std::nullopt;
     return sCheckInfoReply{.SystemGift = *system, .InviteReward = *invite, .WantsLog = *wantsLog};
 }
 
@@ -37,11 +39,23 @@ namespace
 {
 
 constexpr unsigned char DELETE_CHARACTER = 0x7f;
+/// The first byte of the characters from U+0080 to U+00BF, of which those up to U+009F are control characters.
+constexpr unsigned char LATIN_1_LEAD_BYTE = 0xc2;
+constexpr unsigned char LAST_CONTROL_TRAIL_BYTE = 0x9f;
 
-/// The field leaves spaces out, and no keyboard types a control character.
-bool IsTypedIntoTheField(unsigned char character)
+/// The field leaves spaces out, and no keyboard types a control character. A reply is read as sound UTF-8.
+bool IsTypedIntoTheField(std::string_view code)
 {
-    return character > ' ' && character != DELETE_CHARACTER;
+    for (std::size_t at = 0; at < code.size(); ++at)
+    {
+        const auto character = static_cast<unsigned char>(code[at]);
+        if (character <= ' ' || character == DELETE_CHARACTER)
+            return false;
+        if (character == LATIN_1_LEAD_BYTE && at + 1 < code.size() &&
+            static_cast<unsigned char>(code[at + 1]) <= LAST_CONTROL_TRAIL_BYTE)
+            return false;
+    }
+    return true;
 }
 
 }
@@ -49,8 +63,7 @@ bool IsTypedIntoTheField(unsigned char character)
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
 {
     auto code = reply.GetString("code");
-    if (code && (code->size() > INVITE_CODE_MAX_BYTES || !std::ranges::all_of(*code, IsTypedIntoTheField) ||
-                 !IsSentAsItStands(*code)))
+    if (code && (code->size() > INVITE_CODE_MAX_BYTES || !IsTypedIntoTheField(*code) || !IsSentAsItStands(*code)))
         return std::nullopt;
     return code;
 }

@@ -25,7 +25,7 @@ struct sCheckInfoReply
 };
 
 /// Empty unless the reply has every member and grants no negative amount. Amounts whose checksum is not the one for
-/// this salt grant nothing.
+/// this salt grant nothing, whatever their sign.
 std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, const QVLib::cBasicString& salt);
 
 /// The longest invite code that the invite field takes, in bytes.

@@ -161,7 +161,7 @@ void cGPStoreManager::TransactionCompleted(bool succeeded, const cBasicString& p
     if (auto retry = TakeRetry(transactionID))
         Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + paidBonus : 0);
     else
-        Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting(), paidBonus);
+        Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting());
     Ledgers().LogNotified(transactionID);
 }
 

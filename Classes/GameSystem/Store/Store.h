@@ -19,11 +19,10 @@ class IStore
 public:
     using VerifyingCallback =
         std::function<void(const QVLib::cBasicString& productID, const QVLib::cBasicString& transactionID)>;
-    /// `isInviting` says that an invite code was entered for the purchase, `isInvitePurchase` that it was accepted, and
-    /// `bonus` what the referral brought besides the pack.
+    /// `isInviting` says that an invite code was entered for the purchase, `isInvitePurchase` that it was accepted.
     using CompletedCallback =
         std::function<void(bool paid, const QVLib::cBasicString& productID, const QVLib::cBasicString& transactionID,
-                           bool isInvitePurchase, bool isInviting, int bonus)>;
+                           bool isInvitePurchase, bool isInviting)>;
     using CancelledCallback = std::function<void()>;
     using FailedCallback = std::function<void(const QVLib::cBasicString& message)>;
     using UpdatedCallback = std::function<void(bool succeeded)>;

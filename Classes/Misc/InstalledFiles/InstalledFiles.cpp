@@ -48,9 +48,9 @@ bool CanReadScript(const Name& path)
     return ReadLuaScript(path).has_value();
 }
 
-bool CanReadLayout(const Name& path)
+Name FindUnreadableLayout(const Name& path)
 {
-    return CanReadLayoutFile(path);
+    return FindUnreadableLayoutFile(path);
 }
 
 Name FindUnreadableMapFile(const Name& path)
@@ -73,7 +73,7 @@ constexpr std::pair<eFileKind, Check> CHECKS[] = {
     {eFileKind::Database, Itself<CanReadDatabase>},
     {eFileKind::DatabaseHeader, Itself<CanReadDatabaseHeader>},
     {eFileKind::Script, Itself<CanReadScript>},
-    {eFileKind::Layout, Itself<CanReadLayout>},
+    {eFileKind::Layout, FindUnreadableLayout},
     {eFileKind::Map, FindUnreadableMapFile},
     {eFileKind::Figure, FTC::Parser::FindUnreadableFile},
     {eFileKind::VertexShader, Itself<Compiles<engine::Shader::Stage::Vertex>>},

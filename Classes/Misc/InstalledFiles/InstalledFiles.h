@@ -11,6 +11,7 @@ enum class eFileKind
     /// The tables that a database holds, and the scripts that make them.
     DatabaseHeader,
     Script,
+    /// A screen's layout, with the layouts that it nests.
     Layout,
     /// A map, with the pictures of its tiles.
     Map,

@@ -38,7 +38,7 @@ std::shared_ptr<engine::Node> ReadLayoutFile(const std::string& path, const Node
     return WrapEngineObject(engine::readLayout(path, *library, parentSize));
 }
 
-bool CanReadLayoutFile(const std::string& path)
+std::string FindUnreadableLayoutFile(const std::string& path)
 {
-    return engine::canReadLayout(path, THEME_FILE);
+    return engine::findUnreadableLayout(path, THEME_FILE);
 }

@@ -83,11 +83,13 @@ TEST_F(ServerCommands, AWrongChecksumGrantsNothingButStillUploadsTheLedgers)
         std::ranges::transform(digest, digest.begin(), toupper);
         return digest;
     }));
+    // Amounts that no checksum vouches for are no grant, though they be negative.
+    CheckInfo(always({R"({"error":0,"system":-500,"invite":-7,"log":true,"info":"forged"})"}));
 
     EXPECT_EQ(GameInfo().GetSystemReward() + GameInfo().GetReferralReward(), 0);
     EXPECT_TRUE(Ledgers().FindAllSystemGiftLog().empty());
     const auto uploads = Game().server().requestsTo("sendLog.php");
-    ASSERT_EQ(uploads.size(), 3u);
+    ASSERT_EQ(uploads.size(), 4u);
     EXPECT_EQ(uploads[0].body(), "code=" + GameInfo().GetInviteCode() + "&transaction=&system=&invite=");
 }
 
@@ -123,9 +125,8 @@ TEST_F(ServerCommands, AnInviteCodeThatAFriendCouldNotTypeOrAFormCannotCarryAsIt
 {
     _Options.serverPages["inviteCode.php"] = always({"", 500});
     StartGame();
-    const std::string refused[] = {"AB&info=x",     "ABCDEFGHI",    std::string(200'000, 'A'),
-                                   R"(AB\u0000CD)", "AB CD",        R"(AB\nCD)",
-                                   R"(AB\tCD)",     R"(AB\u007fCD)"};
+    const std::string refused[] = {"AB&info=x", "ABCDEFGHI", std::string(200'000, 'A'), R"(AB\u0000CD)", "AB CD",
+                                   R"(AB\nCD)", R"(AB\tCD)", R"(AB\u007fCD)",           R"(AB\u0085CD)"};
     for (const std::string& code : refused)
     {
         Game().server().setPage("inviteCode.php", always({R"({"error":0,"code":")" + code + "\"}"}));

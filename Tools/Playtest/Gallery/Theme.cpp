@@ -1,4 +1,5 @@
 #include "Classes/Data/LanguageManager.h"
+#include "Classes/Data/TextKeys.h"
 #include "Classes/Misc/DialogBox/DialogBox.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/MessageBox.h"
@@ -55,9 +56,9 @@ auto messageBox(const char* title, const std::function<std::string()>& text)
     };
 }
 
-/// The store's longest thank-you, for a pack that came with a bonus.
+/// The store's thank-you.
 const GalleryEntry notice("dialog-notice",
-                          messageBox("", [] { return cLanguageManager::Instance()->GetIAPBuySuccessMessage(30, 6); }));
+                          messageBox("", [] { return cLanguageManager::Instance()->GetText(IAP_BUY_SUCCESS); }));
 const GalleryEntry error("dialog-error",
                          messageBox("Assert error", [] { return "The layout's member _Label is of the wrong kind."; }));
 

@@ -137,7 +137,10 @@ TEST_F(PurchaseScreen, AFriendsCodeEarnsABonusAndIsNotAskedForAgain)
 {
     StartAndOpen();
     BuyWithCode(shell::makeInviteCode(42));
-    DismissNotice("You received 30 gems and a bonus of 6 for your invite code.");
+    // The thank-you is the store's one text, with or without a bonus.
+    Game().waitForText(THANKS);
+    EXPECT_FALSE(screen::showsText("bonus"));
+    DismissNotice(THANKS);
     EXPECT_EQ(GameInfo().GetMoney(), 36);
     EXPECT_FALSE(screen::shows("cInviteCodeUI"));
 

@@ -78,10 +78,8 @@ TEST_F(Store, TheBonusIsPaidAndLoggedOnlyWithTheReferralThatItRewards)
                            {"accepted code", "FRIEND", true, 172, true, true}};
 
     StartGame();
-    std::optional<std::pair<bool, int>> reported;
-    GetStore()->SetTransactionCompleted([&](bool, auto&, auto&, bool, bool inviting, int bonus) {
-        reported = {inviting, bonus};
-    });
+    std::optional<bool> reported;
+    GetStore()->SetTransactionCompleted([&](bool, auto&, auto&, bool, bool inviting) { reported = inviting; });
     for (const sCase& purchase : cases)
     {
         SCOPED_TRACE(purchase.Transaction);
@@ -97,7 +95,7 @@ TEST_F(Store, TheBonusIsPaidAndLoggedOnlyWithTheReferralThatItRewards)
         EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + purchase.Paid);
         EXPECT_EQ(GameInfo().GetIsReferralClaimed(), purchase.IsClaimed);
         EXPECT_EQ(GameInfo().GetClaimingCode(), "");
-        EXPECT_EQ(std::exchange(reported, std::nullopt), std::pair(purchase.IsInviting, purchase.Paid - 162));
+        EXPECT_EQ(std::exchange(reported, std::nullopt), purchase.IsInviting);
     }
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 162);
 }

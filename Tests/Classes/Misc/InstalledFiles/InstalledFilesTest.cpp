@@ -55,6 +55,10 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
         {eFileKind::Script, "Script/main.zem", "Script/main.zem", "not enciphered"},
         {eFileKind::Layout, "UI/CCB/MainMenu.ccbi", "UI/CCB/MainMenu.ccbi", Cut("UI/CCB/MainMenu.ccbi")},
         {eFileKind::Layout, "UI/CCB/MysteryUI.ccbi", "UI/CCB/MysteryUI.ccbi", ""},
+        // A file that the layout nests is read with it.
+        {eFileKind::Layout, "UI/CCB/BattleSetupUI.ccbi", "UI/CCB/BattleSetupMiniMap.ccbi", ""},
+        {eFileKind::Layout, "UI/CCB/CharacterListUI.ccbi", "UI/CCB/CharacterInfoSlot.ccbi",
+         Cut("UI/CCB/CharacterInfoSlot.ccbi")},
         {eFileKind::Map, "Map/level_01.tmx", "Map/level_01.tmx", Cut("Map/level_01.tmx")},
         {eFileKind::Map,
          "Map/level_01.tmx",
