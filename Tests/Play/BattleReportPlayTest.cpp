@@ -137,6 +137,16 @@ TEST_F(BattleReport, TheFirstLevelOfANewCompanyIsNoLevelUp)
     EXPECT_EQ(FindGameInfo()->GetTeamLevel(), 1);
 }
 
+TEST_F(BattleReport, TheLevelUpNamesTheLevelThatFollowsTheBattles)
+{
+    // The screen tells the level of the battle's frontier, however the report reached it.
+    auto& game = StartGame();
+    EnterLevel(LEVEL_ID, WALKOVER);
+    PlayUntilPlayerTurn();
+    Battle().GetBattleReportUIManager()->ChangeState(cBattleReportUIManager::eBattleReportUIState::LevelUp);
+    game.waitFor("cLevelUpUI > Lv" + std::to_string(LEVEL_ID + 1));
+}
+
 TEST_F(BattleReport, TheEndingFollowsEveryWinOfTheLastLevel)
 {
     StartGame();

@@ -41,9 +41,8 @@ void cBattleReportUIManager::Activate()
     _BattleSystem->GetCTBManager()->Hide();
     const auto checker = _BattleSystem->GetBattleCheckerManager()->GetFiredChecker();
     // Read before the win is saved, which raises it as far as the level after this one.
-    const int teamLevel = FindGameInfo()->GetTeamLevel();
-    _ReachedTeamLevel = std::max(teamLevel, static_cast<int>(_BattleSystem->GetLevelID()) + 1);
-    _RaisesTeamLevel = _ReachedTeamLevel > teamLevel && _ReachedTeamLevel > STARTING_TEAM_LEVEL;
+    const int reachedLevel = ReachedTeamLevel();
+    _RaisesTeamLevel = reachedLevel > FindGameInfo()->GetTeamLevel() && reachedLevel > STARTING_TEAM_LEVEL;
     ChangeState(checker && checker->IsWin() ? eBattleReportUIState::Win : eBattleReportUIState::Lose);
 }
 
@@ -118,7 +117,7 @@ void cBattleReportUIManager::EnterWinState()
 void cBattleReportUIManager::EnterLevelUpState()
 {
     ShowScreen(_LevelUpUI);
-    _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", _ReachedTeamLevel));
+    _LevelUpUI->SetLevelValue(QVLib::MakeFormatString("Lv%d", ReachedTeamLevel()));
 }
 
 void cBattleReportUIManager::EnterLevelRewardState()
@@ -145,6 +144,11 @@ void cBattleReportUIManager::EnterGameOverState()
     if (!_GameOverUI)
         return OnGameOverUIDisappeared();
     ShowScreen(_GameOverUI);
+}
+
+int cBattleReportUIManager::ReachedTeamLevel() const
+{
+    return static_cast<int>(_BattleSystem->GetLevelID()) + 1;
 }
 
 bool cBattleReportUIManager::IsLastLevel() const

@@ -52,6 +52,8 @@ private:
     void EnterLoseState();
     void EnterGameOverState();
 
+    /// The company's level once this battle is won for the first time.
+    int ReachedTeamLevel() const;
     bool IsLastLevel() const;
     void ShowScreen(const std::shared_ptr<engine::Node>& screen) const;
     void ListRewards() const;
@@ -64,7 +66,6 @@ private:
     std::shared_ptr<cWinUI> _WinUI;
     std::shared_ptr<cGameOverUI> _GameOverUI;
     eBattleReportUIState _State = eBattleReportUIState::None;
-    /// The company's level that the win gives it, and whether that is a level-up, which the level-up screen then shows.
-    int _ReachedTeamLevel = 0;
+    /// Whether the win takes the company to a new level, which the level-up screen then shows.
     bool _RaisesTeamLevel = false;
 };

@@ -1,7 +1,9 @@
+#include "Classes/BattleSystem/BattleChecker/BattleCheckerManager.h"
 #include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
 #include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
 #include "Classes/BattleSystem/BattleSetupManager/BattleSetupManager.h"
 #include "Classes/BattleSystem/BattleSystem.h"
+#include "Classes/Data/BattleCheckerInfo.h"
 #include "Classes/Data/Level.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tools/Playtest/Campaign/Fight.h"
@@ -44,6 +46,15 @@ void drawDraught()
         throw Failure("the level gives no draught");
 }
 
+/// Ends the battle as won, as every report but the defeat follows, so that the goal of winning counts as met.
+void endAsWon()
+{
+    const auto checkers = runningBattle()->GetBattleCheckerManager();
+    checkers->CreateChecker(eBattleCheckerType::ImmediateWin, "GALLERY_WIN",
+                            std::make_shared<cBattleCheckerParamInfo>(), "");
+    checkers->Check();
+}
+
 /// Pays the level's rewards without a fight, and shows a screen of the report over its battlefield.
 auto report(eReport screen, float seconds = 0, unsigned level = shownLevel)
 {
@@ -51,6 +62,8 @@ auto report(eReport screen, float seconds = 0, unsigned level = shownLevel)
         stageBriefing(driver, level);
         driver.tap("_StartButton");
         driver.waitFor("cConversationBox").setVisible(false);
+        if (screen != eReport::Lose)
+            endAsWon();
         runningBattle()->GetBattleRewardManager()->Check();
         if (level == draughtLevel)
             drawDraught();
