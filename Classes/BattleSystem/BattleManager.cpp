@@ -144,7 +144,6 @@ void cBattleManager::StartFirstTurn()
     for (const auto& character : BattleCharacters().FindAllBattleCharacter())
         ActivateBattleCharacter(character);
     _BattleSystem->GetLevel()->SetIsStarted(true);
-    cData::Instance()->OpenBattleScope();
     TurnStart();
 }
 
@@ -182,7 +181,6 @@ bool cBattleManager::ContinueSavedBattle()
     for (const auto& character : BattleCharacters().FindAllBattleCharacter())
         AddPassiveCasters(character);
 
-    cData::Instance()->OpenBattleScope();
     CallHook(_ScriptHandlers.OnLoad);
     RunOrResume([this] { TurnStart(); });
     return true;
@@ -201,7 +199,7 @@ void cBattleManager::TurnStart()
     // The battle's only save, made before the hook and the clock, so that a resume replays this turn from its start.
     // The last turn's hooks may have added or reordered units, which only a refresh writes to their rows.
     BattleCharacters().RefreshBattleCharacterList();
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    _BattleSystem->SaveTurn();
 
     cAnimator::SetAutoFacingEnable(false);
     CallHook(_ScriptHandlers.OnTurnStart);

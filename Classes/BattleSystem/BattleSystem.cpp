@@ -80,7 +80,7 @@ cGameSystem& Game()
 
 void SaveAndGoToMainMenu()
 {
-    Game().Save();
+    cData::Instance()->SaveEverything();
     Game().GoMainState();
 }
 
@@ -160,13 +160,13 @@ void ReleaseInOrder(Parts&... parts)
 
 cBattleSystem::cBattleSystem(unsigned levelID)
     : _BattleLayer(std::make_shared<cBattleLayer>(this)), _LevelID(levelID),
-      _Lifetime(std::make_shared<cBattleSystem* const>(this))
+      _Lifetime(std::make_shared<cBattleSystem* const>(this)), _SaveScope(std::make_unique<cBattleSaveScope>())
 {
 }
 
 cBattleSystem::~cBattleSystem()
 {
-    cData::Instance()->CloseBattleScope();
+    _SaveScope.reset();
     _Lifetime.reset();
     // The battle manager goes first: its turn handler unregisters from the map, the HUD and the skill screen.
     ReleaseInOrder(_BattleManager, _BattleInfoManager, _BattleSetupManager, _BattleMapManager, _BattleLayer,
@@ -272,6 +272,7 @@ void cBattleSystem::StopSetUp()
     // battle would take the place of its units.
     if (_IsResuming)
         return;
+    _SaveScope.reset();
     if (!std::exchange(_HasChangedSave, false))
         return Game().GoMainState();
     // A battle half made would be saved with the units that it has so far. Left as started, the level would later be
@@ -401,7 +402,7 @@ void cBattleSystem::PrepareBattleMap()
         return StopSetUp();
     }
     // The units go to disk before the battle begins, so that one that a full disk refuses stops it here.
-    if (!cData::Instance()->SaveAll())
+    if (!_SaveScope->SaveTurn())
     {
         engine::log("The battle could not be set up: its units could not be saved. " + scriptError);
         engine::showMessageBox("Error", GetText(SET_UP_FAILED_TEXT));
@@ -446,7 +447,7 @@ void cBattleSystem::Exit(bool isWin, bool)
         Game().CancelLoading();
 
     LogManualEndTurns(_LevelID);
-    cData::Instance()->CloseBattleScope();
+    _SaveScope.reset();
     ClearSavedBattle();
     QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     if (isWin)
@@ -479,19 +480,27 @@ void cBattleSystem::ClearLeftBattle()
     Statistics().Reset();
     checkers->RemoveAllBattleCheckerInfo();
     statuses->RemoveAllStatus();
-    cData::Instance()->SaveAll();
+    cData::Instance()->SaveEverything();
 }
 
 void cBattleSystem::KeepWin()
 {
     // The battle's own records stay as they are until the exit, for the report; a level that is not started is never
     // resumed from them, and a start that finds no battle under way clears them.
-    cData::Instance()->CloseBattleScope();
+    _SaveScope.reset();
     QVLib::cSingleton<cLevelManager>::Instance()->ResetLevel(_LevelID);
     const auto gameInfo = FindGameInfo();
     gameInfo->SetTeamLevel(std::max<int>(gameInfo->GetTeamLevel(), _LevelID + 1));
     _Level->Clear();
-    Game().Save();
+    cData::Instance()->SaveEverything();
+}
+
+bool cBattleSystem::SaveTurn()
+{
+    if (_SaveScope)
+        return _SaveScope->SaveTurn();
+    engine::logError("A turn began in a battle that is over.");
+    return false;
 }
 
 void cBattleSystem::LeaveAsWinner()

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class cBattleSaveScope;
+
 class cBattleAnimationHandler;
 class cBattleCheckerManager;
 class cBattleCutsceneManager;
@@ -43,6 +45,10 @@ public:
     /// Saves a win as it is shown: its rewards, the cleared level and the company's level, with the battle no longer
     /// one to resume. Its report may then take as long as the player likes, and a kill there loses nothing of it.
     void KeepWin();
+    /// The autosave at a turn's start, from which a killed battle resumes this turn.
+    bool SaveTurn();
+    /// Whether the battle is still to be saved at its turns' starts: until its win is kept or it is left.
+    bool IsUnderWay() const { return _SaveScope != nullptr; }
     void StepLevelTimeTick();
 
     unsigned GetLevelID() const { return _LevelID; }
@@ -147,4 +153,6 @@ private:
     const bool _IsShowDebugInfo = false;
     /// What every cBattleHandle watches.
     std::shared_ptr<cBattleSystem* const> _Lifetime;
+    /// From the battle's making until its win is kept or it is left.
+    std::unique_ptr<cBattleSaveScope> _SaveScope;
 };

@@ -49,7 +49,7 @@ void GrantRewards(int system, int invite)
     const auto& ledgers = cSingleton<cPurchaseLogManager>::Instance();
     const auto gift = system != 0 ? ledgers->LogSystemGift(system) : nullptr;
     const auto reward = invite != 0 ? ledgers->LogInviteReward(invite) : nullptr;
-    cSingleton<cGameInfoManager>::Instance()->CommitAction(
+    cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
         [&](cGameInfo& info) {
             info.IncreaseSystemReward(system);
             info.IncreaseReferralReward(invite);
@@ -117,7 +117,8 @@ void cInviteCodeCommand::SendRequest()
     Post(INVITE_CODE_URL, "", [](const cJsonObject* reply) {
         if (const auto code = reply ? ReadInviteCodeReply(*reply) : std::nullopt)
         {
-            cSingleton<cGameInfoManager>::Instance()->CommitAction([&](cGameInfo& info) { info.SetInviteCode(*code); });
+            cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
+                [&](cGameInfo& info) { info.SetInviteCode(*code); });
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/CreateCharacterInfo.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/LevelManager.h"
@@ -95,7 +96,7 @@ void cGameInfoConsole::SetUpMenu()
         {"Superman", RaiseMainCharacter},
         {"AddWeapon", [this] { AddWeapon(); }},
         {"AddCharacter", [this] { AddCharacter(); }},
-        {"Save", [] { cSingleton<cGameSystem>::Instance()->Save(); }},
+        {"Save", [] { cSingleton<cData>::Instance()->SaveEverything(); }},
         {"ClearAllLevel", ClearAllLevels},
         {"Close", [this] { Close(); }},
     };

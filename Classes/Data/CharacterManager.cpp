@@ -80,5 +80,5 @@ void cCharacterManager::RestoreAllCharacters()
     for (const auto& [id, character] : _Characters)
         character->SetIsDead(false);
     // All at once, or a kill could leave some of the company fallen.
-    cData::Instance()->SaveAll();
+    cData::Instance()->SaveEverything();
 }

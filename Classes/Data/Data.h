@@ -3,41 +3,56 @@
 #include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/Singleton.h"
 
+#include <functional>
+#include <memory>
+
 /// The one data model of the process: the game database with the save attached to it.
 ///
-/// Every change reaches the disk in a commit of all or none, and what a commit fails to write waits for the next. A
-/// commit between the player's actions writes every change that waits. Inside a battle's scope, the changes of a turn
-/// wait for the save at the next turn's start, from which a killed battle resumes, and an action's commit writes its
-/// own records alone.
-class cData : public QVLib::cSingleton<cData>, public QVLib::QVData::cDataModel
+/// Each action of the player ends in one save, after all of its changes: SaveAction, or SaveActionChange for an action
+/// that changes a record which a battle's turn may have changed too. Every save writes all of its changes or none, and
+/// what a save fails to write waits, for SaveWaiting or the next save. Between battles a save writes every change that
+/// waits. While a battle's cBattleSaveScope lives, the changes of a turn wait for the save at the next turn's start,
+/// from which a killed battle resumes, and an action's save writes its own records alone.
+class cData : public QVLib::cSingleton<cData>, private QVLib::QVData::cDataModel
 {
 public:
-    /// Writes every change that waits. The player is told at the first failure of a run of them, which only a commit
-    /// of everything that succeeds ends.
-    bool SaveAll();
-    /// Commits what one action of the player changed in these records, and tells of a failure as SaveAll does. Outside
-    /// a battle every other change that waits goes along: it can only be what a refused save left of an earlier
-    /// action, half of which the player's record among these would otherwise take to disk. In a battle the rest
-    /// waits for the save at the start of the next turn.
-    bool CommitAction(const QVLib::QVData::RecordList& records);
-    /// Runs CHANGE once on RECORD and commits it with these records as CommitAction does. In a battle only what
-    /// CHANGE did goes with them, made to the row as it was last saved: the turn's other changes of the record wait
-    /// with it for the save at the next turn's start. A change that the row as saved cannot take writes nothing.
+    using cDataModel::AttachDataModel;
+    using cDataModel::AttachDataModelWithHeader;
+    using cDataModel::CreateStorageObject;
+    using cDataModel::DetachDataModel;
+    using cDataModel::Fetch;
+    using cDataModel::InternalFetch;
+    using cDataModel::IsSetUp;
+    using cDataModel::SetUp;
+    using cDataModel::Shutdown;
+
+    /// The save of one action of the player, made once after all of its changes to these records. Between battles it
+    /// writes every change that waits, which besides the action's own can only be what a failed save left. In a battle
+    /// it writes these records alone, and so an action there that names none is a fault.
+    bool SaveAction(const QVLib::QVData::RecordList& records = {});
+    /// The save of an action that changes RECORD: runs CHANGE once, which makes every change of the action, and saves
+    /// as SaveAction does. In a battle only what CHANGE did goes, onto the row as last saved, with these records: the
+    /// turn's other changes of the record wait with it for the save at the next turn's start. A change that the row as
+    /// saved cannot take is undone, in RECORD and in these records, and nothing of it is written.
     template <class T>
-    bool CommitActionChange(const std::shared_ptr<T>& record, const std::function<void()>& change,
-                            QVLib::QVData::RecordList others)
+    bool SaveActionChange(const std::shared_ptr<T>& record, const std::function<void()>& change,
+                          QVLib::QVData::RecordList records = {})
     {
-        if (_IsInBattle)
-            return SettleAlone(CommitChangeAlone(record, change, others));
+        if (_BattleScope)
+            return SettleAlone(CommitChangeAlone(record, change, records));
         change();
-        others.push_back(record);
-        return CommitAction(others);
+        return SaveAction(records);
     }
 
-    /// A battle opens its scope as it starts or resumes, and closes it where its win is kept or it is left.
-    void OpenBattleScope() { _IsInBattle = true; }
-    void CloseBattleScope() { _IsInBattle = false; }
-    bool IsInBattleScope() const { return _IsInBattle; }
+    /// Writes every change that waits: the start's, and the game's between battles. In a battle the changes of a turn
+    /// are only written at a turn's start, so there this is a fault: the battle saves through its scope.
+    bool SaveEverything();
+    /// Writes on their own the changes that failed saves left waiting: between battles all that waits, in a battle the
+    /// actions' own. The game calls it every few seconds while a save has failed, and as it is paused or closed. A
+    /// failure here is not told again.
+    bool SaveWaiting();
+    /// Whether a save has failed since the last that wrote everything.
+    bool HasFailed() const { return _IsFailing; }
 
     /// The record of the one row that meets the condition; empty when none or several do.
     template <class T>
@@ -48,10 +63,29 @@ public:
     }
 
 private:
+    friend class cBattleSaveScope;
+
+    bool SaveWhole();
     bool Settle(bool isSaved, bool isWhole);
     /// A change that the row as saved refused is no failure of the disk, and the player is not told of it.
     bool SettleAlone(bool isSaved);
 
-    bool _IsInBattle = false;
+    class cBattleSaveScope* _BattleScope = nullptr;
     bool _IsFailing = false;
+};
+
+/// A battle under way, as the save sees it. While it lives, an action's save writes its own records alone, and the
+/// changes of a turn wait for the save at the next turn's start. A battle holds one from its making until its win is
+/// kept or it is left; there is never more than one.
+class cBattleSaveScope
+{
+public:
+    cBattleSaveScope();
+    ~cBattleSaveScope();
+    cBattleSaveScope(const cBattleSaveScope&) = delete;
+    cBattleSaveScope& operator=(const cBattleSaveScope&) = delete;
+
+    /// Writes every change that waits: the battle's records before it begins, and the autosave at each turn's start,
+    /// from which a killed battle resumes.
+    bool SaveTurn();
 };

@@ -24,7 +24,7 @@ bool cFlowManager::MarkTag(const cBasicString& tag)
         return false;
 
     flow->MarkTag();
-    cData::Instance()->CommitAction({flow->GetRow()});
+    cData::Instance()->SaveAction({flow->GetRow()});
     return true;
 }
 

@@ -23,8 +23,8 @@ bool CanChange(std::int64_t balance, std::int64_t amount)
     return amount >= 0 || balance + amount >= 0;
 }
 
-/// The amounts that are stored combined with the row's code.
-constexpr const char* GuardedColumns[] = {"Coin", "Money", "PurchaseMondy", "ReferralReward", "SystemReward"};
+/// The amounts, which are stored combined with the row's code.
+constexpr const char* AmountColumns[] = {"Coin", "Money", "PurchaseMondy", "ReferralReward", "SystemReward"};
 
 std::int64_t Guard(std::int64_t value, std::int64_t code)
 {
@@ -66,12 +66,16 @@ sGameInfoSOMapper::sGameInfoSOMapper()
 {
 }
 
+bool cGameInfoSO::IsAmount(const cBasicString& column) const
+{
+    return std::ranges::find(AmountColumns, column) != std::end(AmountColumns);
+}
+
 bool cGameInfoSO::TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after)
 {
-    const bool isGuarded = std::ranges::find(GuardedColumns, column) != std::end(GuardedColumns);
     const auto* from = std::get_if<std::int64_t>(&before);
     const auto* to = std::get_if<std::int64_t>(&after);
-    if (!isGuarded || !from || !to)
+    if (!IsAmount(column) || !from || !to)
         return cRecord::TakeChange(column, before, after);
 
     // Both records of the row share its code, which is drawn once.

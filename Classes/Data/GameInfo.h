@@ -41,7 +41,9 @@ public:
     QV_COLUMN(int, LastLoginRewardTime);
     QV_COLUMN(unsigned, NextLoginRewardID);
 
-    /// A purse moves by the amount that the other record's changed by, and never below nothing.
+    /// The purses and the bought total, which are stored guarded.
+    bool IsAmount(const QVLib::cBasicString& column) const override;
+    /// An amount never moves below nothing.
     bool TakeChange(const QVLib::cBasicString& column, const sDataValue& before, const sDataValue& after) override;
 };
 

@@ -25,17 +25,22 @@ int cGameInfoManager::GetTeamLevel()
     return gameInfo ? gameInfo->GetTeamLevel() : 0;
 }
 
-bool cGameInfoManager::CommitAction(const std::function<void(cGameInfo&)>& change,
-                                    const QVLib::QVData::RecordList& records)
+bool cGameInfoManager::SavePlayerAction(const std::function<void(cGameInfo&)>& change,
+                                        const QVLib::QVData::RecordList& records)
 {
     const auto gameInfo = GetGameInfo();
     if (!gameInfo)
-        return cData::Instance()->CommitAction(records);
-    return cData::Instance()->CommitActionChange<cGameInfoSO>(
+        return cData::Instance()->SaveAction(records);
+    const std::int64_t money = gameInfo->GetMoney();
+    const bool isSaved = cData::Instance()->SaveActionChange<cGameInfoSO>(
         gameInfo->GetRow(),
         [&] {
             if (change)
                 change(*gameInfo);
         },
         records);
+    // A change that was undone has announced a balance that is no more; nothing is changed by this but the screens.
+    if (!isSaved && gameInfo->GetMoney() == money)
+        gameInfo->ModifyMoney(0);
+    return isSaved;
 }

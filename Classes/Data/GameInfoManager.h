@@ -14,10 +14,10 @@ public:
     /// 0 without a record.
     int GetTeamLevel();
 
-    /// Makes CHANGE to the player's record and commits it with these records as one action, as
-    /// cData::CommitActionChange does: in a battle only CHANGE goes, onto the row as it was last saved.
-    bool CommitAction(const std::function<void(cGameInfo&)>& change = nullptr,
-                      const QVLib::QVData::RecordList& records = {});
+    /// The save of an action that changes the player's record: makes CHANGE to it and saves it with these records, as
+    /// cData::SaveActionChange does. In a battle only CHANGE goes, onto the row as it was last saved.
+    bool SavePlayerAction(const std::function<void(cGameInfo&)>& change = nullptr,
+                          const QVLib::QVData::RecordList& records = {});
 
 private:
     std::shared_ptr<cGameInfo> _GameInfo;

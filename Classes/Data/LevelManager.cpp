@@ -65,7 +65,7 @@ void cLevelManager::LoadLevels()
 
     // The money and the claims must reach the save together, or the next start would pay again.
     if (haveClaimsChanged)
-        cData::Instance()->SaveAll();
+        cData::Instance()->SaveEverything();
 }
 
 void cLevelManager::LoadTags()

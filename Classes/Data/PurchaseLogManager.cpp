@@ -10,10 +10,17 @@ using QVLib::cBasicString;
 namespace
 {
 
+/// Whether the purchase may take the step `state`: its state never moves back, so a step that the store hands on again
+/// once the purchase has gone past it changes nothing.
+bool Takes(const std::shared_ptr<cPurchaseLog>& log, ePurchaseState state)
+{
+    return log && log->GetState() <= state;
+}
+
 void SaveStep(cPurchaseLog& log, ePurchaseState state)
 {
     log.LogState(state);
-    cData::Instance()->CommitAction({log.GetRow()});
+    cData::Instance()->SaveAction({log.GetRow()});
 }
 
 template <class Row>
@@ -41,7 +48,7 @@ QVLib::cVector<std::shared_ptr<const Log>> FetchLogs()
 
 void cPurchaseLogManager::LogTransaction(const cBasicString& transactionID, const cBasicString& productID)
 {
-    if (const auto log = FindPurchaseLog(transactionID))
+    if (const auto log = FindPurchaseLog(transactionID); Takes(log, ePurchaseState::Started))
     {
         log->LogVerifyTime(GetTimeString());
         log->LogProductID(productID);
@@ -51,7 +58,7 @@ void cPurchaseLogManager::LogTransaction(const cBasicString& transactionID, cons
 
 void cPurchaseLogManager::LogVerified(const cBasicString& transactionID, int errorCode, bool isInvite, int gain)
 {
-    if (const auto log = FindPurchaseLog(transactionID))
+    if (const auto log = FindPurchaseLog(transactionID); Takes(log, ePurchaseState::Verified))
     {
         log->LogVerified(errorCode, isInvite, gain);
         SaveStep(*log, ePurchaseState::Verified);
@@ -61,7 +68,7 @@ void cPurchaseLogManager::LogVerified(const cBasicString& transactionID, int err
 std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::LogValue(const cBasicString& transactionID, std::int64_t value)
 {
     const auto log = FindPurchaseLog(transactionID);
-    if (!log)
+    if (!Takes(log, ePurchaseState::Credited))
         return nullptr;
     log->LogValue(value);
     log->LogState(ePurchaseState::Credited);
@@ -73,13 +80,11 @@ void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
     const auto log = FindPurchaseLog(transactionID);
     if (!log)
         return;
-    // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it.
-    // In a battle that credit waits among the turn's changes for the save at the next turn's start, and so does this;
-    // outside one, the commit takes it along.
+    // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it:
+    // this goes to the disk with that credit.
     const bool holdsWaitingCredit = log->GetRow()->IsDirty() && log->GetState() == ePurchaseState::Credited;
     log->LogState(ePurchaseState::Notified);
-    if (!holdsWaitingCredit || !cData::Instance()->IsInBattleScope())
-        cData::Instance()->CommitAction({log->GetRow()});
+    holdsWaitingCredit ? cData::Instance()->SaveWaiting() : cData::Instance()->SaveAction({log->GetRow()});
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const

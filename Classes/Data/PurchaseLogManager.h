@@ -8,10 +8,12 @@
 class cPurchaseLogManager
 {
 public:
-    // Each step creates the transaction's row if need be, and sets its state whatever that was.
+    // Each step creates the transaction's row if need be and moves it on to the step's state. A row never moves back:
+    // a step that it has gone past (the store handing on a transaction again) leaves it as it is.
     void LogTransaction(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID);
     void LogVerified(const QVLib::cBasicString& transactionID, int errorCode, bool isInvite, int gain);
-    /// The step that credits the money. Its row comes back unsaved, and empty when there is none.
+    /// The step that credits the money. Its row comes back unsaved, and empty when there is none or it has been
+    /// notified.
     std::shared_ptr<cPurchaseLogSO> LogValue(const QVLib::cBasicString& transactionID, std::int64_t value);
     void LogNotified(const QVLib::cBasicString& transactionID);
 

@@ -52,6 +52,9 @@ bool cApplicationDelegate::didFinishLaunching()
 
 void cApplicationDelegate::didEnterBackground()
 {
+    // A phone may end the game at any time in the background, and a window is closed by way of it.
+    if (const auto data = QVLib::cSingleton<cData>::Instance(); data->IsSetUp() && data->HasFailed())
+        data->SaveWaiting();
     engine::director().stopAnimation();
     engine::Audio::instance().pauseMusic();
     GetAnalyzer()->Logout();

@@ -21,8 +21,13 @@
 #include "Library/FTC/AnimationCache.h"
 #include "Library/QVLib/Data/Sqlite.h"
 
+#include <utility>
+
 namespace
 {
+
+/// Seconds between tries to write what a failed save left.
+constexpr float SAVE_RETRY_INTERVAL = 3;
 
 void PurgeCaches()
 {
@@ -89,14 +94,18 @@ void cGameSystem::GoBattleState(unsigned levelID, bool resume)
     });
 }
 
-void cGameSystem::Save()
-{
-    QVLib::cSingleton<cData>::Instance()->SaveAll();
-}
-
 void cGameSystem::TellSaveFailed(bool isDiskFull)
 {
     cSaveFailedNotice::ShowOverScene(isDiskFull);
+    if (_SaveRetry)
+        return;
+    _SaveRetry = cTimer::create(
+        [this](float) {
+            const auto data = QVLib::cSingleton<cData>::Instance();
+            if (data->SaveWaiting() && !data->HasFailed())
+                std::exchange(_SaveRetry, nullptr)->Stop();
+        },
+        SAVE_RETRY_INTERVAL, cTimer::REPEAT_FOREVER, SAVE_RETRY_INTERVAL);
 }
 
 QVLib::cBasicString cGameSystem::SetUpDocumentPath(const QVLib::cBasicString& folder)

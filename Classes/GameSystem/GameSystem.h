@@ -17,6 +17,7 @@ class cIAPUIManager;
 class cLoadingManager;
 class cMainMenuSystem;
 class cTapSignalManager;
+class cTimer;
 
 /// The root of the running game: it switches between the game states and owns what lasts for the whole run.
 class cGameSystem
@@ -42,9 +43,8 @@ public:
     const std::shared_ptr<cBattleSystem>& GetBattleSystem() const { return _BattleSystem; }
     const std::shared_ptr<cIAPUIManager>& GetIAPUIManager() const { return _IAPUIManager; }
 
-    /// Writes every changed record in one transaction.
-    void Save();
-    /// Tells the player, without stopping the game, that progress cannot be saved for now.
+    /// Tells the player, without stopping the game, that progress cannot be saved for now, and tries again every few
+    /// seconds until what waits is saved.
     void TellSaveFailed(bool isDiskFull);
     /// The writable folder that holds the databases of the given resource folder.
     QVLib::cBasicString SetUpDocumentPath(const QVLib::cBasicString& folder);
@@ -71,5 +71,6 @@ private:
     std::shared_ptr<cLoadingManager> _LoadingManager;
     std::shared_ptr<engine::ColorLayer> _WhiteLayer;
     std::shared_ptr<cTapSignalManager> _TapSignalManager;
+    std::shared_ptr<cTimer> _SaveRetry;
     bool _IsChangePending = false;
 };

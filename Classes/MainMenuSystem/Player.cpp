@@ -25,7 +25,7 @@ int LastLoginRewardTime(int serverTime)
 {
     if (PlayerInfo().GetLastLoginRewardTime() > serverTime)
     {
-        cSingleton<cGameInfoManager>::Instance()->CommitAction(
+        cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
             [serverTime](cGameInfo& info) { info.SetLastLoginRewardTime(serverTime); });
     }
     return std::min(PlayerInfo().GetLastLoginRewardTime(), serverTime);
@@ -42,9 +42,4 @@ bool RequireMoney(int price)
 void ShowAlert(const QVLib::cBasicString& textKey)
 {
     PushAlert(cLanguageManager::Instance()->GetText(textKey));
-}
-
-void SaveGame()
-{
-    cSingleton<cGameSystem>::Instance()->Save();
 }

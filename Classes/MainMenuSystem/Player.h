@@ -19,5 +19,3 @@ bool RequireMoney(int price);
 
 /// Queues a dialog with the text of the key and an OK button.
 void ShowAlert(const QVLib::cBasicString& textKey);
-
-void SaveGame();

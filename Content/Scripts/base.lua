@@ -39,7 +39,7 @@ Class = {
     Villager = { id = 33, name = "UNIT_NAME_VILLAGER", weapon = STICK, figure = "villager" },
     Warlord = { id = 12, name = "UNIT_NAME_WARLORD", family = Weapon.Sword, figure = "warlord" },
     Bandit = { id = 22, name = "UNIT_NAME_BANDIT", family = Weapon.Sabre, figure = "bandit" },
-    Cultist = { id = 32, name = "UNIT_NAME_CULTIST", family = Weapon.Staff, figure = "cultist" },
+    Cultist = { id = 34, name = "UNIT_NAME_CULTIST", family = Weapon.Staff, figure = "cultist" },
     Blackguard = { id = 52, name = "UNIT_NAME_BLACKGUARD", family = Weapon.Lance, figure = "blackguard" },
     Warlock = { id = 62, name = "UNIT_NAME_WARLOCK", family = Weapon.Staff, figure = "warlock" },
     Poacher = { id = 72, name = "UNIT_NAME_POACHER", family = Weapon.Bow, figure = "poacher" },

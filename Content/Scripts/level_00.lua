@@ -1,7 +1,7 @@
--- The prologue: two raiders at the border post, on whom the player learns to fight.
+-- The prologue: two bandits at the border post, on whom the player learns to fight.
 
 local level = Level()
-local raider = Speaker(Class.Bandit, Side.Right)
+local bandit = Speaker(Class.Bandit, Side.Right)
 local innkeeper = Speaker(Class.Marta, Side.Right)
 
 -- Tags of the battle's layouts.
@@ -22,7 +22,7 @@ end
 level:OnSetup(function()
     level:SetDefaultAI(AI.Nearest)
     level:Ally { class = Class.Marta, slot = 1, tag = "Innkeeper", moves = false, acts = false }
-    level:Enemy { class = Class.Bandit, slot = 1, tag = "Raider", sta = -8, str = -9, moves = false }
+    level:Enemy { class = Class.Bandit, slot = 1, tag = "Bandit", sta = -8, str = -9, moves = false }
     level:Enemy { class = Class.Bandit, slot = 2, sta = -8, str = -9, wakesAfter = Round }
 
     level:Condition("LEVEL_0_WIN", Win.DefeatAll())
@@ -33,8 +33,8 @@ level:OnBattleStart(function()
     -- The lesson needs the hero to act first.
     level:ModifyCT(Hero, 9000)
     level:Scene {
-        Focus("Raider"),
-        Say(raider, "LEVEL_0_TALK_THREAT"),
+        Focus("Bandit"),
+        Say(bandit, "LEVEL_0_TALK_THREAT"),
         Focus(Hero),
         Say(Tarvo, "LEVEL_0_TALK_ANSWER"),
     }

@@ -135,8 +135,13 @@ Font::Font(const std::string& name, float size) : _size(size), _face(openFace(wi
 
 std::string Font::defaultFile()
 {
-    const std::string file = findFontFile(DefaultFont);
-    return "Fonts/" + (file.empty() ? std::string(DefaultFont) + ".ttf" : file.substr(file.find_last_of('/') + 1));
+    return fileOf(DefaultFont);
+}
+
+std::string Font::fileOf(const std::string& name)
+{
+    const std::string file = findFontFile(name);
+    return "Fonts/" + (file.empty() ? name + ".ttf" : file.substr(file.find_last_of('/') + 1));
 }
 
 bool Font::canOpen(std::string_view path)

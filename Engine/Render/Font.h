@@ -20,6 +20,9 @@ public:
 
     /// The file of the default typeface, such as "Fonts/Lato-Bold.ttf", in which most of the game's words are set.
     static std::string defaultFile();
+    /// The file that a typeface of that name is read from, such as "Fonts/Lato-Black.ttf" for "Lato-Black", even when
+    /// it is missing.
+    static std::string fileOf(const std::string& name);
     /// Whether the file is there and opens as a typeface.
     static bool canOpen(std::string_view path);
 

@@ -6,21 +6,34 @@
 #include "Engine/TileMap/TmxReader.h"
 
 #include <set>
+#include <variant>
 
 namespace engine
 {
 
-TileMap* TileMap::load(std::string_view path)
+namespace
+{
+
+/// The map, or else the file that keeps it from being read, with the fault logged.
+std::variant<TileMap*, std::string> read(std::string_view path)
 {
     try
     {
         return readTmx(std::string(path));
     }
-    catch (const std::exception& error)
+    catch (const UnreadableMapFile& error)
     {
-        logError("Bad map " + std::string(path) + ": " + error.what());
-        return nullptr;
+        logError("Bad map " + std::string(path) + ", in " + error.file() + ": " + error.what());
+        return error.file();
     }
+}
+
+}
+
+TileMap* TileMap::load(std::string_view path)
+{
+    const auto map = read(path);
+    return std::holds_alternative<TileMap*>(map) ? std::get<TileMap*>(map) : nullptr;
 }
 
 TileMap::TileMap(int columns, int rows, Size tileSize, TileSet* tileSet)
@@ -31,11 +44,11 @@ TileMap::TileMap(int columns, int rows, Size tileSize, TileSet* tileSet)
 
 std::string TileMap::findUnreadableFile(std::string_view path)
 {
-    const TileMap* map = load(path);
-    if (!map)
-        return std::string(path);
+    const auto read = engine::read(path);
+    if (const auto* unreadable = std::get_if<std::string>(&read))
+        return files::nameOf(*unreadable);
     std::set<Texture*> images;
-    for (const auto& [gid, tile] : map->_tileSet->tiles)
+    for (const auto& [gid, tile] : std::get<TileMap*>(read)->_tileSet->tiles)
     {
         if (!images.insert(tile.texture.get()).second || tile.texture->canDecode())
             continue;

@@ -20,8 +20,8 @@ class TileMap : public Node
 public:
     /// Null, with an error logged, when the file is missing or unsound.
     static TileMap* load(std::string_view path);
-    /// The map file when it cannot be read, or else the first picture of its tiles that cannot be decoded, such as
-    /// "Map/Tiles.png"; empty when all can. Decodes them all, and logs what it cannot read.
+    /// The first of its files that cannot be read: the map file, a tile set, or a picture of its tiles such as
+    /// "Map/Tiles.png"; empty when all can. Decodes all the pictures, and logs what it cannot read.
     static std::string findUnreadableFile(std::string_view path);
 
     TileMap(int columns, int rows, Size tileSize, TileSet* tileSet);

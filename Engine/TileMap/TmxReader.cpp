@@ -50,6 +50,24 @@ private:
     const Element* _root = nullptr;
 };
 
+/// Reads a file, laying any fault to it that was not found in a file that it names.
+template <class Read>
+auto readingFile(const std::string& file, const Read& read)
+{
+    try
+    {
+        return read();
+    }
+    catch (const UnreadableMapFile&)
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        throw UnreadableMapFile(file, error.what());
+    }
+}
+
 std::vector<const Element*> childrenOf(const Element* parent, const char* name = nullptr)
 {
     std::vector<const Element*> children;
@@ -109,9 +127,10 @@ Properties propertiesOf(const Element& element)
 /// The tile that is a whole image, with what all tiles of its set have in common.
 Tile tileOfImage(const XmlFile& file, const Element& image, Tile tile)
 {
-    tile.texture = Texture::load(file.resolve(text(image, "source")));
+    const std::string picture = file.resolve(text(image, "source"));
+    tile.texture = Texture::load(picture);
     if (!tile.texture)
-        throw std::runtime_error("a tile set has no image");
+        throw UnreadableMapFile(picture, "the picture of a tile set cannot be read");
     tile.region = {{}, tile.texture->size()};
     return tile;
 }
@@ -163,8 +182,11 @@ TileSet* readTileSets(const XmlFile& file)
             readTileSet(file, *set, firstGid, *tileSet);
             continue;
         }
-        const XmlFile external(file.resolve(text(*set, "source")), "tileset");
-        readTileSet(external, external.root(), firstGid, *tileSet);
+        const std::string source = file.resolve(text(*set, "source"));
+        readingFile(source, [&] {
+            const XmlFile external(source, "tileset");
+            readTileSet(external, external.root(), firstGid, *tileSet);
+        });
     }
     return tileSet;
 }
@@ -225,9 +247,7 @@ void readLayers(const Element& parent, const Appearance& outer, TileSet* tileSet
     }
 }
 
-}
-
-TileMap* readTmx(const std::string& path)
+TileMap* readMap(const std::string& path)
 {
     const XmlFile file(path, "map");
     const Element& root = file.root();
@@ -238,6 +258,13 @@ TileMap* readTmx(const std::string& path)
     auto* map = make<TileMap>(extent(root, "width", 1), extent(root, "height", 1), tileSizeOf(root), tileSet);
     readLayers(root, {}, tileSet, *map);
     return map;
+}
+
+}
+
+TileMap* readTmx(const std::string& path)
+{
+    return readingFile(path, [&] { return readMap(path); });
 }
 
 }

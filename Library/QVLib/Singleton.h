@@ -5,7 +5,7 @@
 namespace QVLib
 {
 
-/// Holds the one T of the process, made on first use: cSingleton<cData>::Instance()->SaveAll().
+/// Holds the one T of the process, made on first use: cSingleton<cData>::Instance()->SaveEverything().
 template <class T>
 class cSingleton
 {

@@ -71,6 +71,9 @@ void EventLoop::handle(const SDL_Event& event)
     switch (event.type)
     {
     case SDL_QUIT:
+        // As a phone does before it ends an app: the game saves what waits.
+        if (!_minimised)
+            _host.enterBackground();
         _closed = true;
         break;
     case SDL_WINDOWEVENT:

@@ -17,9 +17,10 @@ namespace
 std::map<std::string, std::string> systemProperties(const HostSettings& settings, const DataFolder& dataFolder)
 {
     return {
-        {"tarvo.library", gameLibrary()},  {"tarvo.resources", resourceFolder()}, {"tarvo.version", gameVersion},
-        {"tarvo.data", dataFolder.path()}, {"tarvo.server", settings.server},     {"tarvo.helpDesk", settings.helpDesk},
-        {"tarvo.locale", settings.locale},
+        {"tarvo.library", gameLibrary()},  {"tarvo.resources", resourceFolder()},
+        {"tarvo.version", gameVersion},    {"tarvo.data", dataFolder.path()},
+        {"tarvo.server", settings.server}, {"tarvo.helpDesk", settings.helpDesk},
+        {"tarvo.locale", settings.locale}, {"tarvo.storeRepeat", settings.storeRepeat},
     };
 }
 

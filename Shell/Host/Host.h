@@ -19,6 +19,9 @@ struct HostSettings
     std::string server;
     std::string helpDesk;
     std::string locale;
+    /// How the sandbox store repeats its answer for a purchase, as a real store may (see Settings.java); empty for
+    /// never. Only the tests and the play tools set it.
+    std::string storeRepeat;
 };
 
 /// The game's library, loaded under the Java classes that stand for the device. A process can have one, once.

@@ -236,3 +236,21 @@ TEST_F(Briefing, ItsPagesDescribeTheBattleAndBackLeavesWithoutStartingIt)
     WaitForMainMenu();
     EXPECT_EQ(QVLib::cSingleton<cLevelManager>::Instance()->FindStartedLevel(), nullptr);
 }
+
+TEST_F(Briefing, EveryMapMeetsTheTopOfItsFrameAsItMeetsItsSides)
+{
+    auto& game = StartGame();
+    const unsigned last = QVLib::cSingleton<cLevelManager>::Instance()->GetLastLevelID();
+    for (unsigned level = 0; level <= last; ++level)
+    {
+        EnterLevel(level, nullptr, /*skipInfo=*/false);
+        const engine::Node& map = game.waitFor("cBattleInfoMapUI > cBattleMiniMap");
+        // The map's slot stands in the dark well that frames it.
+        const engine::Rect box = OnScreen(map);
+        const engine::Rect frame = OnScreen(*map.parent()->parent());
+        const float side = std::min(box.left() - frame.left(), frame.right() - box.right());
+        EXPECT_LE(frame.top() - box.top(), side + 1) << "chapter " << level;
+        game.tap("cBattleInfoUI > _BackButton");
+        WaitForMainMenu();
+    }
+}

@@ -1,6 +1,7 @@
 #include "Classes/BattleSystem/BattleMapManager/BattleMap.h"
 #include "Classes/BattleSystem/BattleMapManager/BattleMapManager.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/Level.h"
 #include "Classes/Data/LevelManager.h"
@@ -193,20 +194,37 @@ TEST_F(BattlefieldPlay, AnUnreadableFileIsNamedAndCostsNothing)
     PlayUntilPlayerTurn();
 }
 
-// Its size can still be read, but not its pixels: the map would be drawn as nothing.
-TEST_F(BattlefieldPlay, AMapWhoseTilePictureIsDamagedIsNamedBeforeTheBattleBegins)
+TEST_F(BattlefieldPlay, ATilePictureOrTileSetThatCannotBeReadIsNamedBeforeTheBattleBegins)
 {
     StartGame();
-    // The pictures of a map are looked for beside it.
-    for (const char* file : {MAP_FILE, "Map/Tiles.tsx"})
-        _Overlay.Write(file, engine::files::read(file).value());
-    const std::string cutShort = engine::files::read("Map/Tiles.png").value().substr(0, 200);
-    EnterBattleWith("Map/Tiles.png", cutShort, [this] {
-        Game().waitForText("Map/Tiles.png, which is missing or damaged");
-        WaitForMainMenu();
-        EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr("Map/Tiles.png")));
-        Game().tap("MessageBox > OK");
-    });
+    struct sCase
+    {
+        const char* File;
+        /// None for a file that is missing.
+        std::optional<std::string> Bytes;
+    };
+    const sCase cases[] = {
+        {"Map/Tiles.png", std::nullopt},
+        {"Map/Tiles.png", "\x89PNG garbled"},
+        // Its size can still be read, but not its pixels: the map would be drawn as nothing.
+        {"Map/Tiles.png", engine::files::read("Map/Tiles.png").value().substr(0, 200)},
+        {"Map/Tiles.tsx", "<tileset garbled"},
+        {"Map/Tiles.tsx", std::nullopt},
+    };
+    for (const auto& [file, bytes] : cases)
+    {
+        SCOPED_TRACE(file);
+        // The pictures of a map are looked for beside it.
+        for (const char* beside : {MAP_FILE, "Map/Tiles.tsx", "Map/Tiles.png"})
+            _Overlay.Write(beside, engine::files::read(beside).value());
+        std::filesystem::remove(_Overlay.PathOf(file));
+        EnterBattleWith(file, bytes, [&] {
+            Game().waitForText(std::string(file) + ", which is missing or damaged");
+            WaitForMainMenu();
+            EXPECT_THAT(Game().takeProblems(), Contains(HasSubstr(file)));
+            Game().tap("MessageBox > OK");
+        });
+    }
 }
 
 // Giving it up would lose the turns fought for a file that installing the game again brings back.
@@ -266,7 +284,7 @@ TEST_F(BattlefieldPlay, ADamagedFileThatTheBattleNeedsIsNamedAndTheSaveIsLeftAsI
     // A new battle goes back to the main menu.
     RunGame([&](playtest::Driver& game) {
         playtest::company::fill();
-        QVLib::cSingleton<cGameSystem>::Instance()->Save();
+        cData::Instance()->SaveEverything();
         const std::string save = _DataFolder.Read(SAVE);
         for (const auto& [file, bytes] : cases)
         {

@@ -2,6 +2,7 @@
 #include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
@@ -10,6 +11,7 @@
 #include "Tests/Support/BattleTest.h"
 #include "Tests/Support/CommitLog.h"
 #include "Tests/Support/RosterTest.h"
+#include "Tools/Playtest/Driver/Company.h"
 #include "Tools/Playtest/Stress/Disk.h"
 
 #include <gmock/gmock.h>
@@ -40,12 +42,12 @@ template <class Fixture>
 void ExpectOneCommit(Fixture& fixture, const Driver& game, const sAction<Fixture>& action)
 {
     action.prepare(fixture);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    playtest::company::saveWhatWaits();
 
     const cCommitLog log(game.dataFolder());
     action.act(fixture);
     EXPECT_THAT(log.Changes(), testing::SizeIs(1));
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    playtest::company::saveWhatWaits();
     EXPECT_THAT(log.Changes(), testing::SizeIs(1)) << "a later save took more of it";
 }
 
@@ -293,11 +295,11 @@ protected:
     {
         Recruit(3);
         SetState(SAVED_COINS, false);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
 
         SetState(UNSAVED_COINS, true);
         playtest::disk::leaveRoomFor(0);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         playtest::disk::makeRoom();
         EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
     }

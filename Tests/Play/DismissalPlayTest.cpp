@@ -1,3 +1,4 @@
+#include "Classes/Data/Data.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tests/Support/RosterTest.h"
 
@@ -34,7 +35,7 @@ TEST_F(DismissalPlay, ElevenMustStayAndADismissalSurvivesACrash)
 {
     RunGameAndKill([](Driver& game) {
         const auto ids = Recruit(14);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         OpenDismissal(game);
         for (int index = 0; index < 5; ++index)
             Tap(game, ids[index]);

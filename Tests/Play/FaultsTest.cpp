@@ -71,13 +71,13 @@ protected:
     {
         playtest::company::fill();
         SetState(SAVED_COINS, false);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
 
         SetState(UNSAVED_COINS, true);
         for (const long room : {0, 600, 1500, 2500})
         {
             disk::leaveRoomFor(room);
-            GameSystem().Save();
+            cData::Instance()->SaveEverything();
             EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << room;
         }
     }
@@ -228,7 +228,7 @@ TEST_F(FullDisk, OnlyPutsTheChangesOffUntilThereIsRoom)
     RunGameAndKill([](playtest::Driver& game) {
         FailToSave(game);
         disk::makeRoom();
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
     });
     RunGame([this](playtest::Driver&) { ExpectState(UNSAVED_COINS, true); });
 }
@@ -245,7 +245,7 @@ TEST_F(FullDisk, TellsThePlayerOnceForEachRunOfFailedSaves)
     };
     const auto save = [&] {
         GameInfo().ModifyCoin(1);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
     };
 
     disk::leaveRoomFor(0);
@@ -284,12 +284,12 @@ TEST_F(FullDisk, TellsThePlayerWhatKeepsTheSaveFromTheDisk)
     {
         cause.Strike();
         GameInfo().ModifyCoin(1);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         game.step();
         EXPECT_TRUE(screen::showsText(cause.Advice)) << cause.Name;
         EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << cause.Name;
         cause.Mend();
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         game.wait(6);
     }
 }
@@ -312,7 +312,7 @@ TEST_F(FullDiskBattle, IsGivenUpWithAMessageAndCanBeBegunOnceThereIsRoom)
     RunGameAndKill([this](playtest::Driver& game) {
         playtest::company::fill();
         FindGameInfo()->SetTeamLevel(LEVEL_ID);
-        QVLib::cSingleton<cGameSystem>::Instance()->Save();
+        cData::Instance()->SaveEverything();
         _DataFolder.Write("progress", DescribeProgress());
         FailToBegin(game);
     });

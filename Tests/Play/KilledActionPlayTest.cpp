@@ -1,6 +1,7 @@
 #include "Classes/Command/CommandCenter.h"
 #include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/Data/SkillManager.h"
@@ -135,7 +136,7 @@ TEST_P(KilledAction, LosesNothingWhenKilledBeforeAnyOfItsCommits)
         Settle(game);
         Player().ModifyCoin(COINS_AT_START - Player().GetCoin());
         Player().ModifyMoney(-Player().GetMoney());
-        The<cGameSystem>().Save();
+        cData::Instance()->SaveEverything();
         _Notes.Write("company", std::to_string(The<cCharacterManager>().FindAllCharacters().size()));
     });
     const int company = std::stoi(_Notes.Read("company"));

@@ -99,6 +99,32 @@ TEST_F(LoginRewardPlay, AClaimAtAServersClockThatRanFarAheadCountsAsMadeNowOnceT
     EXPECT_TRUE(TryToClaim(game));
 }
 
+TEST_F(LoginRewardPlay, AServersClockAtOrBeforeItsStartClaimsNothingAndLeavesTheLastClaimWhereItWas)
+{
+    Driver& game = StartGame();
+    const auto claimTime = _Options.startTime;
+    SetServerTime(game, claimTime);
+    OpenMenu(game);
+    ASSERT_TRUE(TryToClaim(game));
+
+    for (const auto time : {0s, -5s})
+    {
+        SCOPED_TRACE(time.count());
+        SetServerTime(game, time);
+        EXPECT_FALSE(TryToClaim(game));
+        game.host().enterBackground();
+        game.host().enterForeground();
+        game.wait(0.5f);
+        EXPECT_FALSE(IsBlocked());
+
+        SetServerTime(game, claimTime + 1h);
+        EXPECT_FALSE(TryToClaim(game));
+        EXPECT_EQ(GameInfo().GetLastLoginRewardTime(), claimTime.count());
+    }
+    SetServerTime(game, claimTime + INTERVAL);
+    EXPECT_TRUE(TryToClaim(game));
+}
+
 TEST_F(LoginRewardPlay, AFailingServerGivesNothingAndLeavesNoBlocker)
 {
     RunGame([](Driver& game) {

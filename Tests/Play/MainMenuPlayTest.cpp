@@ -5,6 +5,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Tests/Support/MainMenuTest.h"
 
+#include <filesystem>
+
 using engine::Point;
 using playtest::Driver;
 
@@ -253,6 +255,23 @@ TEST_F(MainMenuPlay, TheInviteScreenShowsTheCodeInTwoGroupsAndLeadsToTheStore)
     game.tap("OnIAPClicked");
     game.waitFor("cIAPUI");
     EXPECT_FALSE(screen::shows("cCheckInviteCodeUI"));
+}
+
+TEST_F(MainMenuPlay, TheInviteScreenSplitsACodeBetweenWholeCharacters)
+{
+    const std::pair<std::string, std::string> shown[] = {
+        {"AB漢C", "AB漢C "}, {"AB漢CD", "AB漢C D"}, {"éèAB12", "éèAB 12"}, {"漢字", "漢字"}, {"ABC", "ABC"}};
+    for (const auto& [code, caption] : shown)
+    {
+        std::filesystem::remove(_DataFolder.PathOf("Data/data.dat"));
+        _Options.serverPages["inviteCode.php"] = shell::always({R"({"error":0,"code":")" + code + "\"}"});
+        RunGame([&](Driver& game) {
+            OpenMenu(game);
+            ASSERT_EQ(GameInfo().GetInviteCode(), code);
+            game.tap("_ReferralButton > OnClicked");
+            EXPECT_EQ(screen::captionOf(game.waitFor("_CodeLabel")), caption);
+        });
+    }
 }
 
 TEST_F(MainMenuPlay, TheContactButtonAnswersWhereItsFaceIsDrawnOnAWideDisplay)

@@ -1,3 +1,4 @@
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tests/Support/RosterTest.h"
@@ -37,7 +38,7 @@ TEST_F(RosterPlay, AFavouriteSurvivesACrashAndMovesUpAtTheNextOpening)
 {
     RunGameAndKill([](Driver& game) {
         const auto ids = Recruit(2);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         OpenRoster(game);
         EXPECT_THAT(Selected(), ElementsAre(Hero().GetCharacterID()));
         EXPECT_FALSE(game.tryTap("OnFavoriteButtonClicked")) << "the hero stays a favourite";
@@ -64,7 +65,7 @@ TEST_F(RosterPlay, CuresByDraughtGemsAndCoinsSurviveACrash)
         const auto fallen = RecruitFallen(4);
         GameInfo().ModifyCureRemainder(1);
         SetPurse({5000, 30});
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         OpenRoster(game);
 
         Select(game, fallen[0]);
@@ -101,7 +102,7 @@ TEST_F(RosterPlay, ACureIsShownAndSavedEvenWhenTheListHasNoEntries)
         // Without entries nobody can be picked, so the hero, whom the roster opens at, is the one to cure.
         Hero().SetIsDead(true);
         GameInfo().ModifyCureRemainder(1);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         OpenRoster(game);
         game.tap("_CureButton");
         EXPECT_EQ(Caption("_CureRemainderLabel"), "0");

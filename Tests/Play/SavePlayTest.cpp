@@ -96,7 +96,7 @@ TEST_F(BattleSave, AWinIsKeptWholeOrNotAtAll)
               before);
 
     ASSERT_TRUE(sql::Execute(save, "DROP TRIGGER refuse"));
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    cData::Instance()->SaveEverything();
     EXPECT_EQ(ReadRow(save, "SELECT IsClear, IsStarted FROM level WHERE LevelID = 1") + " " +
                   ReadRow(save, "SELECT TeamLevel FROM game_info"),
               "1 0 2");
@@ -115,6 +115,17 @@ TEST_F(BattleSave, AStoreNotifiedInMidTurnIsSavedAtOnce)
         EXPECT_EQ(logs.front()->GetTransactionID(), "abandoned");
         EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Notified);
     });
+}
+
+TEST_F(BattleSave, ASaveThatCannotMeanWhatItsNameSaysInABattleIsAFault)
+{
+    auto& game = StartGame();
+    EnterBattle(WALKOVER);
+    PlayUntilPlayerTurn();
+    cData::Instance()->SaveEverything();
+    cData::Instance()->SaveAction();
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("Everything was saved in a battle"),
+                                                          testing::HasSubstr("An action in a battle saved no record")));
 }
 
 namespace
@@ -166,7 +177,7 @@ TEST_F(BattleSave, ANewFlowTagMarkedOnAFullDiskIsWrittenByTheNextSave)
         EXPECT_TRUE(QVLib::cSingleton<cFlowManager>::Instance()->MarkTag("new tag"));
         game.takeProblems();
         playtest::disk::makeRoom();
-        QVLib::cSingleton<cGameSystem>::Instance()->Save();
+        cData::Instance()->SaveEverything();
     });
     RunGame([](Driver&) {
         const auto flow = QVLib::cSingleton<cFlowManager>::Instance()->FindFlow("new tag");

@@ -34,6 +34,23 @@ protected:
 
 }
 
+TEST_F(SkillEditorPlay, ADamagedRisePopUpIsNamedAndTheSkillStillRisesForItsPrice)
+{
+    constexpr char POPUP_FILE[] = "UI/CCB/SkillEditorLevelUp.ccbi";
+    _Overlay.Write(POPUP_FILE, "\x89 not a layout \xff");
+    Driver& game = StartGame();
+    GameInfo().SetTeamLevel(3);
+    SetPurse({LevelPrice(), LearnPrice()});
+    OpenEditor(game);
+    game.tap("_LearnButton");
+    game.waitForText(std::string("The skill's new level cannot be shown without ") + POPUP_FILE +
+                     ", which is missing or damaged");
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(POPUP_FILE)));
+    EXPECT_FALSE(screen::shows(POPUP));
+    EXPECT_EQ(Ultimate().GetLevel(), 1);
+    EXPECT_EQ(Purse(), (sPurse{LevelPrice(), 0}));
+}
+
 TEST_F(SkillEditorPlay, LearningAndTrainingCostExactlyTheirPricesAndSurviveACrash)
 {
     RunGameAndKill([](Driver& game) {

@@ -1,8 +1,10 @@
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/StatisticManager.h"
 #include "Classes/Data/Weapon.h"
+#include "Shell/Host/Host.h"
 #include "Tests/Support/MarketTest.h"
 #include "Tools/Playtest/Driver/Company.h"
+#include "Tools/Playtest/Stress/Disk.h"
 
 using playtest::Driver;
 using QVLib::cSingleton;
@@ -144,4 +146,31 @@ TEST_F(TavernPlay, TheFlowScriptHearsOfEachBatchOnceAndMayWithholdTheNextOffer)
     EXPECT_EQ(Lua("return heard"), "TTTM");
     EXPECT_EQ(Purse(), sPurse{});
     EXPECT_EQ(CountCharacters(), 4);
+}
+
+TEST_F(TavernPlay, AHireThatAFullDiskHeldBackIsSavedOnceThereIsRoomThoughNoOneTapsAgain)
+{
+    const std::pair<const char*, void (*)(Driver&)> waysToLeave[] = {
+        {"the game is closed", [](Driver& game) { game.host().enterBackground(); }},
+        {"the game is left open", [](Driver& game) { game.wait(4); }},
+    };
+    for (const auto& [way, leave] : waysToLeave)
+    {
+        SCOPED_TRACE(way);
+        RunGameAndKill([this, leave = leave](Driver& game) {
+            VisitTavern(game, {300, 0});
+            const int company = CountCharacters();
+            playtest::disk::leaveRoomFor(0);
+            game.tap(ONE_FOR_COIN);
+            game.waitFor(DONE);
+            EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("could not be saved")));
+            playtest::disk::makeRoom();
+            leave(game);
+            _DataFolder.Write("company", std::to_string(company));
+        });
+        RunGame([this](Driver&) {
+            EXPECT_EQ(CountCharacters(), std::stoi(_DataFolder.Read("company")) + 1);
+            EXPECT_EQ(Purse(), sPurse{});
+        });
+    }
 }

@@ -1,4 +1,5 @@
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
@@ -75,7 +76,7 @@ TEST_F(WeaponEditorPlay, ADiscardNeedsConfirmingPaysNothingAndSurvivesACrash)
     RunGameAndKill([](Driver& game) {
         const unsigned kept = AddSpare(IRON_SWORD);
         const unsigned unwanted = AddSpare(SILVER_SWORD);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         OpenEditor(game);
         TapCell(game, 0);
         game.tap("_DiscardButton");
@@ -118,10 +119,16 @@ TEST_F(WeaponEditorPlay, OnlyAWeaponOfTheClassIsComparedAndEquipped)
     TapCell(game, 1);
     EXPECT_EQ(Caption("_SelectedRangeLabel"), "2-4");
     EXPECT_EQ(StrengthColor(), engine::Black);
+    // A disabled button that says why stands in the equip button's place.
     EXPECT_TRUE(screen::shows("cUnequipableAnimation"));
-    EXPECT_FALSE(game.tryTap("_EquipButton"));
+    EXPECT_FALSE(screen::shows("_EquipButton"));
+    EXPECT_FALSE(game.tryTap("cUnequipableAnimation > Not for this class"));
     EXPECT_EQ(Hero().GetWeapon(), held);
     EXPECT_FALSE(Editor().CheckEquipability(held));
+
+    TapCell(game, 0);
+    EXPECT_FALSE(screen::shows("cUnequipableAnimation"));
+    EXPECT_TRUE(screen::shows("_EquipButton"));
 }
 
 TEST_F(WeaponEditorPlay, EmptyHandsAreComparedAsNothing)

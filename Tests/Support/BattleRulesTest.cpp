@@ -48,7 +48,7 @@ void cBattleRulesTest::SaveBattle()
 {
     _Battle->GetLevel()->SetIsStarted(true);
     BattleCharacters().RefreshBattleCharacterList();
-    ASSERT_TRUE(cData::Instance()->SaveAll());
+    ASSERT_TRUE(_Battle->SaveTurn());
 }
 
 cBattleRulesTest::Unit cBattleRulesTest::AddUnit(const sTestUnit& unit)

@@ -101,7 +101,7 @@ void cGameDataTest::Restart()
 
 void cGameDataTest::SaveAndRestart()
 {
-    EXPECT_TRUE(The<cData>().SaveAll());
+    EXPECT_TRUE(The<cData>().SaveEverything());
     Restart();
 }
 

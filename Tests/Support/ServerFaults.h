@@ -15,6 +15,8 @@ inline std::vector<shell::Reply> GetFaultyReplies()
         {"{" + members},
         {R"({"error":0,"time":"5","code":7,"info":1,"system":"1","invite":[],"log":true})"},
         {R"({"error":0,"time":99999999999})"},
+        {R"({"error":0,"time":0})"},
+        {R"({"error":0,"time":-5})"},
         {R"({"error":0,"time":5,"code":"AB)"},
         {"[0]"},
         {"<html>\xff\xfe"},

@@ -22,7 +22,7 @@ const std::vector<std::shared_ptr<cBattleCharacter>>& savedUnits()
         std::vector<std::shared_ptr<cBattleCharacter>> made(unitCount);
         for (auto& unit : made)
             unit = playtest::Battlefield::makeUnit({.ClassID = banditClass, .Party = ePartyType::Enemy});
-        cData::Instance()->SaveAll();
+        cData::Instance()->SaveEverything();
         return made;
     }();
     return units;
@@ -37,7 +37,7 @@ void Autosave(benchmark::State& state)
     {
         for (const auto& unit : units)
             unit->SetOrder(++order);
-        if (!cData::Instance()->SaveAll())
+        if (!cData::Instance()->SaveEverything())
             return state.SkipWithError("the save failed");
     }
 }

@@ -1,8 +1,11 @@
 #include "Tools/Pack/LayoutCheck.h"
 
+#include "Classes/Misc/Layout/Typefaces.h"
 #include "Engine/Layout/Format/LayoutParser.h"
 #include "Tools/Pack/Csv.h"
 #include "Tools/Pack/Files.h"
+
+#include <algorithm>
 
 namespace Pack
 {
@@ -66,6 +69,9 @@ private:
             if (file && !_Sources.contains(file->path))
                 throw engine::LayoutError(element.where, "missing layout file \"" + file->path + "\"");
         }
+        const auto* face = element.find<std::string>("font");
+        if (face && std::ranges::find(LAYOUT_TYPEFACES, *face) == std::end(LAYOUT_TYPEFACES))
+            throw engine::LayoutError(element.where, "a typeface that the game does not check: \"" + *face + "\"");
         for (const engine::LayoutElement& child : element.children)
             CheckReferences(child);
     }

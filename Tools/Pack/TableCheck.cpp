@@ -9,6 +9,7 @@
 #include "Tools/Pack/Files.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace Pack
@@ -157,6 +158,10 @@ void cTableChecker::CheckClass(const sRow& row)
     RequireRange(row, "CT", 1, NoLimit);
     RequireText(row, "ClassID", "CLASS_TYPE_NAME_");
     RequireText(row, "ClassType", "CLASS_TYPE_NAME_");
+    // A class's name and a class type's name share their keys: a class whose ID is a type's number goes by that name.
+    const auto id = GetNumber<unsigned>(row, "ClassID");
+    Require(!std::has_single_bit(id) || id > static_cast<unsigned>(eClassType::Infantry), row, "ClassID",
+            "is a class type's number, whose name the class would show");
     RequireFile(row, "IconPath");
     RequireFile(row, "CharacterPath");
 }

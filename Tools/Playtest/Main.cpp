@@ -1,6 +1,7 @@
 #include "Tools/Playtest/Command.h"
 
 #include <iostream>
+#include <set>
 
 namespace
 {
@@ -13,6 +14,9 @@ Options of every command:
   --data DIR    the folder of the save (default: a fresh temporary one)
   --size WxH    the size of the screen (default 1136x768)
   --server URL  the scheme and host of the game's web server
+  --store-repeat now|event|verify|restart
+                the sandbox store answers twice for each purchase: at once, on the next event, after a second
+                check of the receipt, or at the next start if a kill cut the first short
 )";
 
 void printHelp()
@@ -29,6 +33,9 @@ Options takeOptions(shell::Arguments& arguments)
     options.size = shell::takeSize(arguments);
     options.dataFolder = arguments.takeOption("--data").value_or("");
     options.server = arguments.takeOption("--server").value_or("");
+    options.storeRepeat = arguments.takeOption("--store-repeat").value_or("");
+    if (!std::set<std::string>{"", "now", "event", "verify", "restart"}.contains(options.storeRepeat))
+        throw shell::UsageError("--store-repeat takes now, event, verify or restart");
     if (const std::optional<std::string> seed = arguments.takeOption("--seed"))
         options.seed = shell::parseInteger(*seed);
     return options;

@@ -10,6 +10,7 @@
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/GameSystem/Store/Store.h"
 #include "Classes/Misc/DialogBox/DialogBox.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Scene/MessageBox.h"
 
@@ -37,7 +38,8 @@ std::shared_ptr<cGameInfo> GameInfo()
 
 void SaveClaimingCode(const cBasicString& code)
 {
-    QVLib::cSingleton<cGameInfoManager>::Instance()->CommitAction([&](cGameInfo& info) { info.SetClaimingCode(code); });
+    QVLib::cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
+        [&](cGameInfo& info) { info.SetClaimingCode(code); });
 }
 
 void EndPurchase()
@@ -52,9 +54,10 @@ void ReportInvalidInviteCode()
         cDialogBox::Create(Text(INVALID_INVITE_CODE_MSG), eDialogBoxButtonType::OK, [] { return true; }));
 }
 
-void OnCompleted(bool paid, const cBasicString&, const cBasicString&, bool isInvitePurchase, bool isInviting)
+/// `usedCode` is this purchase's own: the store's flag says whether any purchase of the run has carried a code.
+void OnCompleted(bool paid, bool usedCode, bool isInvitePurchase)
 {
-    if (paid && isInviting && !isInvitePurchase)
+    if (paid && usedCode && !isInvitePurchase)
         cTimer::Once(ReportInvalidInviteCode);
     if (paid)
         engine::showMessageBox("", Text(IAP_BUY_SUCCESS));
@@ -75,7 +78,7 @@ void OnFailed(const cBasicString& message)
     OnCancelled();
 }
 
-void ListenToStore(const std::shared_ptr<const cStoreProduct>& product)
+void ListenToStore(const std::shared_ptr<const cStoreProduct>& product, bool usedCode)
 {
     const std::shared_ptr<IStore> store = GetStore();
     store->SetTransactionVerifying([product](const cBasicString& productID, const cBasicString& transactionID) {
@@ -84,7 +87,9 @@ void ListenToStore(const std::shared_ptr<const cStoreProduct>& product)
         GetAnalyzer()->ChargeRequest(transactionID, product->GetCurrencyCode(), product->GetCost(), CurrentChargeType,
                                      static_cast<double>(product->GetAmount()), productID);
     });
-    store->SetTransactionCompleted(OnCompleted);
+    store->SetTransactionCompleted([usedCode](bool paid, const cBasicString&, const cBasicString&,
+                                              bool isInvitePurchase,
+                                              bool) { OnCompleted(paid, usedCode, isInvitePurchase); });
     store->SetTransactionCancelled(OnCancelled);
     store->SetTransactionFailed(OnFailed);
 }
@@ -124,7 +129,7 @@ void cIAPUIManager::InternalBuy(unsigned productIndex, const cBasicString& claim
 
     cIAPUI::SetIsShowActivityIndicator(true);
     SaveClaimingCode(claimingCode == GameInfo()->GetInviteCode() ? OWN_CODE_STAND_IN : claimingCode);
-    ListenToStore(product);
+    ListenToStore(product, !claimingCode.empty());
     GetAnalyzer()->LogEvent(ANALYSIS_TRY_PURCHASE_IAP, {{"product_id", product->GetProductID()}});
     GetStore()->Purchase(product->GetProductID());
 }
@@ -149,7 +154,7 @@ void cIAPUIManager::Open()
 {
     if (_IsUpdating)
         return;
-    if (!_UI)
+    if (!_UI && HasLayout("The gem store cannot open", cIAPUI::LayoutFile()))
         _UI = cIAPUI::Create(this);
     if (!_UI)
         return;
@@ -181,7 +186,7 @@ void cIAPUIManager::ShowProducts()
 
 void cIAPUIManager::OpenInviteCodeUI(unsigned productIndex)
 {
-    if (!_InviteCodeUI)
+    if (!_InviteCodeUI && HasLayout("The invite code cannot be entered", cInviteCodeUI::INPUT_LAYOUT_FILE))
         _InviteCodeUI = cInviteCodeUI::Create(this, static_cast<int>(productIndex));
     if (_InviteCodeUI)
         _InviteCodeUI->Show();

@@ -10,7 +10,7 @@
 
 std::shared_ptr<cInviteCodeUI> cInviteCodeUI::Create(cIAPUIManager* manager, int productIndex)
 {
-    auto screen = Load("UI/CCB/InviteCodeInputUI.ccbi");
+    auto screen = Load(INPUT_LAYOUT_FILE);
     if (!screen || !screen->_TextField)
         return nullptr;
     screen->_Manager = manager;

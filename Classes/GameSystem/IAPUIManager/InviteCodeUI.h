@@ -11,6 +11,8 @@ class cInviteCodeUI : public cLayoutScreen<cInviteCodeUI>, private engine::TextF
 {
 public:
     static constexpr auto CLASS_NAME = "cInviteCodeUI";
+    /// Not the file named for the class.
+    static constexpr auto INPUT_LAYOUT_FILE = "UI/CCB/InviteCodeInputUI.ccbi";
 
     static std::shared_ptr<cInviteCodeUI> Create(cIAPUIManager* manager, int productIndex);
 

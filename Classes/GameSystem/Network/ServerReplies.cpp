@@ -3,10 +3,13 @@
 #include "Classes/GameSystem/Network/JsonObject.h"
 #include "Classes/GameSystem/Network/MD5.h"
 #include "Classes/GameSystem/Network/ServerRequests.h"
+#include "Engine/Render/Utf8.h"
 #include "Generated/Settings.h"
 #include "Library/QVLib/Format.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 bool IsServedReply(bool succeeded, const cJsonObject& reply)
 {
@@ -38,21 +41,31 @@ std::optional<sCheckInfoReply> ReadCheckInfoReply(const cJsonObject& reply, cons
 namespace
 {
 
-constexpr unsigned char DELETE_CHARACTER = 0x7f;
-/// The first byte of the characters from U+0080 to U+00BF, of which those up to U+009F are control characters.
-constexpr unsigned char LATIN_1_LEAD_BYTE = 0xc2;
-constexpr unsigned char LAST_CONTROL_TRAIL_BYTE = 0x9f;
+/// Characters that draw nothing, from first to last: the control characters, every kind of space, the format
+/// characters (soft hyphen, zero-width space, directional marks, word joiner, byte-order mark, tags and the like) and
+/// the fillers of the Korean script.
+constexpr std::pair<char32_t, char32_t> UNSEEN_CHARACTERS[] = {
+    {0x0000, 0x0020},   {0x007f, 0x00a0},   {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},
+    {0x06dd, 0x06dd},   {0x070f, 0x070f},   {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x115f, 0x1160},
+    {0x1680, 0x1680},   {0x180e, 0x180e},   {0x2000, 0x200f},   {0x2028, 0x202f},   {0x205f, 0x2064},
+    {0x2066, 0x206f},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xfeff, 0xfeff},   {0xffa0, 0xffa0},
+    {0xfff9, 0xfffb},   {0x110bd, 0x110bd}, {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3},
+    {0x1d173, 0x1d17a}, {0xe0001, 0xe0001}, {0xe0020, 0xe007f},
+};
 
-/// The field leaves spaces out, and no keyboard types a control character. A reply is read as sound UTF-8.
+bool IsSeen(char32_t character)
+{
+    return std::ranges::none_of(UNSEEN_CHARACTERS, [character](const auto& range) {
+        return range.first <= character && character <= range.second;
+    });
+}
+
+/// A friend reads the code off the screen and types it: each of its characters shows. A reply is read as sound UTF-8.
 bool IsTypedIntoTheField(std::string_view code)
 {
-    for (std::size_t at = 0; at < code.size(); ++at)
+    while (!code.empty())
     {
-        const auto character = static_cast<unsigned char>(code[at]);
-        if (character <= ' ' || character == DELETE_CHARACTER)
-            return false;
-        if (character == LATIN_1_LEAD_BYTE && at + 1 < code.size() &&
-            static_cast<unsigned char>(code[at + 1]) <= LAST_CONTROL_TRAIL_BYTE)
+        if (!IsSeen(engine::takeCharacter(code).code))
             return false;
     }
     return true;
@@ -70,5 +83,6 @@ std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
 
 std::optional<int> ReadServerTimeReply(const cJsonObject& reply)
 {
-    return reply.GetInt("time");
+    const auto time = reply.GetInt("time");
+    return time && *time > 0 ? time : std::nullopt;
 }

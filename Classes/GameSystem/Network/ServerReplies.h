@@ -36,5 +36,6 @@ inline constexpr std::size_t INVITE_CODE_MAX_BYTES = 8;
 /// out altered in every request.
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply);
 
-/// In seconds.
+/// In seconds since 1970. Empty also for a time of 0 or before, which no server's clock shows: taken, it would stand
+/// for the last claim of the daily gift and make the next one due at once, or open a purchase that must wait.
 std::optional<int> ReadServerTimeReply(const cJsonObject& reply);

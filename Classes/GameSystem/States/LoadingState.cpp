@@ -24,6 +24,7 @@
 #include "Classes/GameSystem/Store/Store.h"
 #include "Classes/MainMenuSystem/MainMenuManager/MainMenu.h"
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
+#include "Classes/Misc/Layout/Typefaces.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Classes/Script/ScriptLauncher.h"
 #include "Engine/Render/Font.h"
@@ -84,6 +85,13 @@ void RefuseSave(const QVLib::cBasicString& folder)
         StopStartUp("The saved game is damaged or belongs to another build. It has been left as it was:\n" + save);
 }
 
+/// A new player's save holds neither a player's record nor a company. A company without one is what is left of a save
+/// that lost its record, which a new one would take over at level 0 and without coin, with a new hero beside them.
+bool HoldsACompanyWithoutItsPlayer()
+{
+    return cData::Instance()->Fetch<cGameInfoSO>().empty() && !cData::Instance()->Fetch<cCharacterSO>().empty();
+}
+
 std::shared_ptr<cCharacter> AddMainCharacter()
 {
     const auto weapon = cSingleton<cWeaponManager>::Instance()->AddWeapon(
@@ -106,7 +114,7 @@ void ProvideMainCharacter()
         return StopStartUp("The main character cannot be created.");
     character->SetIsFavorite(true);
     gameInfo->SetMainCharacterID(character->GetCharacterID());
-    cSingleton<cGameSystem>::Instance()->Save();
+    cSingleton<cData>::Instance()->SaveEverything();
 }
 
 /// The installed file of the tables that a database of the data folder holds.
@@ -120,13 +128,14 @@ QVLib::cBasicString HeaderFile(const char* database)
 /// new player's save does not exist yet.
 InstalledFiles StartUpFiles()
 {
-    InstalledFiles files{
-        // Without it the game would show empty boxes where most of its words go.
-        {eFileKind::Typeface, engine::Font::defaultFile()},
-        {eFileKind::DatabaseHeader, HeaderFile(GAME_DATABASE)},
-        {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
-        {eFileKind::DatabaseHeader, HeaderFile(SAVE_DATABASE)},
-    };
+    // Without the default the game would show empty boxes where most of its words go, and without another face the
+    // words that a screen sets in it would be set in the default one.
+    InstalledFiles files{{eFileKind::Typeface, engine::Font::defaultFile()}};
+    for (const char* face : LAYOUT_TYPEFACES)
+        files.push_back({eFileKind::Typeface, engine::Font::fileOf(face)});
+    files.insert(files.end(), {{eFileKind::DatabaseHeader, HeaderFile(GAME_DATABASE)},
+                               {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
+                               {eFileKind::DatabaseHeader, HeaderFile(SAVE_DATABASE)}});
     for (const QVLib::cBasicString& database : cLanguageManager::GetInstalledDatabases())
         files.push_back({eFileKind::Database, database});
     files.insert(files.end(), {{eFileKind::Script, BASE_SCRIPT_FILE},
@@ -210,7 +219,7 @@ void cLoadingState::SetUpDataModel()
             StopStartUpWithoutCopy(_DocumentPath);
     });
     PushStep([this] {
-        if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") ||
+        if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") || HoldsACompanyWithoutItsPlayer() ||
             !cSingleton<cGameInfoManager>::Instance()->GetGameInfo())
             RefuseSave(_DocumentPath);
     });

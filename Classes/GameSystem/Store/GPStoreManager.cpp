@@ -156,10 +156,16 @@ void cGPStoreManager::TransactionCompleted(bool succeeded, const cBasicString& p
                                            const cBasicString& transactionID, bool isInvitePurchase, int bonus)
 {
     _Checking.erase(transactionID);
+    if (IsCredited(transactionID))
+    {
+        // Handed on again, by a second answer or at a later start: it was paid, and the player told, when it first
+        // came. Only the store may not have heard of it yet, as with a retry.
+        RetryUnanswered(transactionID);
+        return Ledgers().LogNotified(transactionID);
+    }
     const bool paid = succeeded && Pay(transactionID, productID, isInvitePurchase, bonus);
-    const int paidBonus = paid ? GetPaidBonus() : 0;
     if (auto retry = TakeRetry(transactionID))
-        Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + paidBonus : 0);
+        Answer(*retry, true, paid, paid ? static_cast<int>(FindProduct(productID)->GetAmount()) + bonus : 0);
     else
         Post(_OnCompleted, paid, productID, transactionID, isInvitePurchase, GetIsInviting());
     Ledgers().LogNotified(transactionID);

@@ -7,39 +7,43 @@
 
 using QVLib::cSingleton;
 
+bool cStoreManager::IsCredited(const QVLib::cBasicString& transactionID)
+{
+    const auto log = cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(transactionID);
+    return log && log->GetState() >= ePurchaseState::Credited;
+}
+
 bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID,
                         bool isInvitePurchase, int bonus)
 {
     const auto product = FindProduct(productID);
     const auto gameInfo = cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
-    if (!product || !gameInfo)
-        return false;
     // The store may answer twice for one transaction: the money goes in once.
-    const auto log = cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(transactionID);
-    if (log && log->GetState() >= ePurchaseState::Credited)
+    if (!product || !gameInfo || IsCredited(transactionID))
         return false;
 
-    _IsInviting = !gameInfo->GetClaimingCode().empty();
-    const bool claimsReferral = _IsInviting && isInvitePurchase;
-    // A server that answers a bonus for a purchase without a referral gives nothing more.
-    _PaidBonus = claimsReferral ? bonus : 0;
+    const bool hasClaimingCode = !gameInfo->GetClaimingCode().empty();
+    _IsInviting = _IsInviting || hasClaimingCode;
+    // The bonus always comes with the pack; the ledger counts it as bought only where it rewards the referral.
+    const bool claimsReferral = hasClaimingCode && isInvitePurchase;
+    const std::int64_t logged = product->GetAmount() + (claimsReferral ? bonus : 0);
 
     const bool isFirstPurchase = gameInfo->GetPurchaseMoney() <= 0;
     if (isFirstPurchase)
         GetAnalyzer()->LogEvent(ANALYSIS_IAP_INVITE_PURCHASED, {{"invite", isInvitePurchase ? "YES" : "NO"}});
 
-    const auto entry =
-        cSingleton<cPurchaseLogManager>::Instance()->LogValue(transactionID, product->GetAmount() + _PaidBonus);
+    auto& ledgers = *cSingleton<cPurchaseLogManager>::Instance();
     // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
-    cSingleton<cGameInfoManager>::Instance()->CommitAction(
+    cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
         [&](cGameInfo& info) {
+            ledgers.LogValue(transactionID, logged);
             if (claimsReferral)
                 info.SetIsReferralClaimed(true);
             info.SetClaimingCode("");
-            info.ModifyMoney(product->GetAmount() + _PaidBonus);
+            info.ModifyMoney(product->GetAmount() + bonus);
             info.IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
         },
-        {entry});
+        {ledgers.FindPurchaseLogStorage(transactionID)});
 
     GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
     GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});

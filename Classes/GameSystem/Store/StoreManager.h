@@ -6,14 +6,12 @@
 class cStoreManager : public IStore
 {
 public:
-    /// Whether the last payment found an invite code waiting to be claimed.
+    /// Whether a payment of this run has found an invite code waiting to be claimed.
     bool GetIsInviting() const { return _IsInviting; }
-    /// The bonus that the last payment credited with its pack.
-    int GetPaidBonus() const { return _PaidBonus; }
 
-    /// Credits the pack, with its bonus where the purchase claims the referral that the bonus rewards, and saves it in
-    /// one transaction with the ledger entry that says so. An unknown product, or a transaction that has been credited
-    /// already, changes nothing.
+    /// Credits the pack with its bonus, and saves it in one transaction with the ledger entry that says so; the entry
+    /// counts the bonus only where the purchase claims the referral that the bonus rewards. An unknown product, or a
+    /// transaction that has been credited already, changes nothing.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 
@@ -23,7 +21,10 @@ public:
         return transactionID;
     }
 
+protected:
+    /// Whether the transaction's money is in already: the store may hand a transaction on again, however often.
+    static bool IsCredited(const QVLib::cBasicString& transactionID);
+
 private:
     bool _IsInviting = false;
-    int _PaidBonus = 0;
 };

@@ -1,6 +1,7 @@
 #include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
 
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
@@ -25,8 +26,7 @@ constexpr int CURE_COIN_PRICE = 5000;
 
 void cBarrackCharacterListManager::SetIsActive(bool isActive)
 {
-    if (isActive && !_ListUI &&
-        HasInstalledFiles("The company cannot open", {{eFileKind::Layout, cBarrackCharacterListUI::LayoutFile()}}))
+    if (isActive && !_ListUI && HasLayout("The company cannot open", cBarrackCharacterListUI::LayoutFile()))
         _ListUI = cBarrackCharacterListUI::Create(this);
     if (!_ListUI)
         return;
@@ -65,7 +65,7 @@ void cBarrackCharacterListManager::SwitchFavorite()
         return;
     character->SetIsFavorite(!character->GetIsFavorite());
     Refresh();
-    SaveGame();
+    cData::Instance()->SaveAction();
 }
 
 void cBarrackCharacterListManager::Cure()
@@ -80,6 +80,8 @@ void cBarrackCharacterListManager::Cure()
         return GetAnalyzer()->ItemUsed(PRODUCT_ITEM_RESTORE, 1);
     }
 
+    if (!HasLayout("The cure cannot be offered", cCureDialogBox::LayoutFile()))
+        return;
     const auto dialog = cCureDialogBox::Create(
         cLanguageManager::Instance()->GetCureMessage(character), CURE_MONEY_PRICE, CURE_COIN_PRICE,
         [this, character] { CureForMoney(*character); }, [this, character] { CureForCoin(*character); });
@@ -188,7 +190,7 @@ void cBarrackCharacterListManager::Revive(cCharacter& character, const char* pay
     if (const auto item = _ListUI->GetItem(character.GetCharacterID()))
         item->SetIsDead(false);
     Refresh();
-    SaveGame();
+    cData::Instance()->SaveAction();
 
     const unsigned classID = character.GetClassData() ? character.GetClassData()->GetClassID() : 0;
     GetAnalyzer()->LogEvent(ANALYSIS_REVIVE_CHARACTER, {{"class_data_id", NumberText(classID)},

@@ -2,6 +2,7 @@
 
 #include "Classes/Command/Prompts.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/TextKeys.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
@@ -10,6 +11,7 @@
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/Misc/CharacterList/CharacterCompartor.h"
 #include "Classes/Misc/CharacterList/CharacterItemUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 
 namespace
 {
@@ -22,7 +24,7 @@ void cBatchDeleteCharacterManager::Active(unsigned characterID)
 {
     _ShownID = 0;
     _Marked.clear();
-    if (!_Screen)
+    if (!_Screen && HasLayout("The dismissal cannot open", cBatchDeleteCharacterUI::LayoutFile()))
         _Screen = cBatchDeleteCharacterUI::Create(this);
     if (!_Screen)
         return;
@@ -119,7 +121,7 @@ void cBatchDeleteCharacterManager::DismissMarked()
     PlayerInfo().ModifyCoin(GetPayout());
     for (const auto& character : std::exchange(_Marked, {}))
         PlayerCharacters().RemoveCharacter(character->GetCharacterID());
-    SaveGame();
+    cData::Instance()->SaveAction();
 
     RefreshCharacterList();
     Refresh();

@@ -2,10 +2,14 @@
 
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUIManager.h"
+#include "Engine/Render/Utf8.h"
+
+#include <string_view>
 
 namespace
 {
 
+/// In characters.
 constexpr std::size_t FIRST_GROUP_LENGTH = 4;
 
 }
@@ -19,7 +23,14 @@ void cCheckInviteCodeUI::Bind(cLayoutBinder& layout)
 
 void cCheckInviteCodeUI::SetInviteCode(QVLib::cBasicString code)
 {
-    _CodeLabel->setText(code.insert(FIRST_GROUP_LENGTH, " "));
+    // Counted in characters, since a letter outside ASCII takes several bytes, and is never split.
+    std::string_view secondGroup = code;
+    std::size_t firstGroupLength = 0;
+    for (; firstGroupLength < FIRST_GROUP_LENGTH && !secondGroup.empty(); ++firstGroupLength)
+        engine::takeCharacter(secondGroup);
+    if (firstGroupLength == FIRST_GROUP_LENGTH)
+        code.insert(code.size() - secondGroup.size(), " ");
+    _CodeLabel->setText(code);
 }
 
 void cCheckInviteCodeUI::OnCloseClicked()

@@ -4,6 +4,7 @@
 #include "Classes/Command/Prompts.h"
 #include "Classes/Command/ServerCommands.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/EquationCenter.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
@@ -80,7 +81,7 @@ void cLoginRewardManager::ClaimAndAdvance(cLoginRewardUI& card, const std::share
         gameInfo->SetLastLoginRewardTime(serverTime);
 
     card.SetCurrentLoginReawrdDataID(reward->GetLoginRewardDataID(), [message] { PushAlert(message); });
-    SaveGame();
+    cData::Instance()->SaveAction();
     if (!next)
         _Owner->GetMainMenuManager()->SetIsShowLoginButton(false);
 }

@@ -11,6 +11,7 @@
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/Setting/CreditUI.h"
 #include "Classes/MainMenuSystem/Setting/SettingManager.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Engine/Action/Action.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/ParallaxNode.h"
@@ -288,6 +289,8 @@ void cMainMenu::OnSettingButtonClicked()
 
 void cMainMenu::OnCreditButtonClicked()
 {
+    if (!HasLayout("The credits cannot open", cCreditUI::LayoutFile()))
+        return;
     if (const auto credits = cCreditUI::Create())
         _Manager->GetOwner()->GetContainerLayer()->addChild(credits.get());
 }

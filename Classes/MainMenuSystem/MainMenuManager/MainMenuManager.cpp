@@ -1,4 +1,5 @@
 #include "Classes/MainMenuSystem/MainMenuManager/MainMenuManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/BarrackCharacterListManager.h"
 
 #include "Classes/Command/CommandCenter.h"
@@ -62,7 +63,7 @@ void PayOut(std::int64_t amount, void (cGameInfo::*resetPending)(), const QVLib:
         return;
     PlayerInfo().ModifyMoney(amount);
     std::invoke(resetPending, PlayerInfo());
-    SaveGame();
+    cData::Instance()->SaveAction();
     PushAlert(message);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/Data/EquationCenter.h"
 #include "Classes/Data/TextKeys.h"
 #include "Classes/Data/WeaponManager.h"
@@ -45,6 +46,12 @@ bool IsGodWeaponDue()
     return PlayerInfo().GetMysteryMisfortuneCount() >= MAX_MISFORTUNE;
 }
 
+/// Checked before a draw takes its price, since without it a draw would show nothing of what it gave.
+bool HasResultScreen()
+{
+    return HasLayout("The shrine cannot draw", cMysteryResultUI::LayoutFile());
+}
+
 /// Alerts the player when there is none.
 bool RequireRoomForWeapon()
 {
@@ -67,7 +74,7 @@ void cMysteryManager::SetIsActive(bool isActive)
 
 bool cMysteryManager::RandomItem()
 {
-    if (!RequireRoomForWeapon() || !RequireMoney(MONEY_PRICE))
+    if (!HasResultScreen() || !RequireRoomForWeapon() || !RequireMoney(MONEY_PRICE))
         return false;
     const bool isGiven = HasReservation() ? ClaimWeapon() : RandomMoneyPrize();
     if (!isGiven || !PlayerInfo().ModifyMoney(-MONEY_PRICE))
@@ -80,7 +87,7 @@ bool cMysteryManager::RandomItem()
 
 bool cMysteryManager::CoinRandomItem()
 {
-    if (!RequireRoomForWeapon() || !PlayerInfo().TryModifyCoin(-COIN_PRICE))
+    if (!HasResultScreen() || !RequireRoomForWeapon() || !PlayerInfo().TryModifyCoin(-COIN_PRICE))
         return false;
     const bool isGiven = HasReservation() ? ClaimWeapon() : RandomWeapon(CoinRandomWeaponType());
     if (!isGiven || !PlayerInfo().ModifyCoin(-COIN_PRICE))
@@ -111,7 +118,7 @@ int cMysteryManager::GetCoinRequirement() const
 
 void cMysteryManager::Open()
 {
-    if (!_UI && HasInstalledFiles("The shrine cannot open", {{eFileKind::Layout, cMysteryUI::LayoutFile()}}))
+    if (!_UI && HasLayout("The shrine cannot open", cMysteryUI::LayoutFile()))
         _UI = cMysteryUI::Create(this);
     if (!_UI)
         return;
@@ -189,7 +196,7 @@ void cMysteryManager::FinishDraw()
 {
     if (_UI)
         _UI->Refresh();
-    SaveGame();
+    cData::Instance()->SaveAction();
 }
 
 bool cMysteryManager::ClaimWeapon()

@@ -1,9 +1,11 @@
 #include "Classes/MainMenuSystem/Setting/SettingManager.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/Setting/SettingUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Engine/Audio/Audio.h"
 #include "Library/QVLib/Math.h"
 
@@ -23,7 +25,7 @@ int ToPercent(float volume)
 
 void cSettingManager::Activate()
 {
-    if (!_SettingUI)
+    if (!_SettingUI && HasLayout("The settings cannot open", cSettingUI::LayoutFile()))
         _SettingUI = cSettingUI::Create(this);
     if (!_SettingUI)
         return;
@@ -75,7 +77,7 @@ void cSettingManager::UpdateVolume()
     PlayerInfo().SetBGMVolume(audio.musicVolume());
     PlayerInfo().SetSFXVolume(audio.effectsVolume());
     // The whole save, so that no other change goes to disk without the rest of its action.
-    SaveGame();
+    cData::Instance()->SaveAction();
 }
 
 QVLib::cBasicString cSettingManager::GetVersionNumberString()

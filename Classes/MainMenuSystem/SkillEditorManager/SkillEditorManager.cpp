@@ -1,11 +1,13 @@
 #include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorManager.h"
 
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/SkillManager.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
 namespace
@@ -38,7 +40,7 @@ bool FillRows(cSkillEditorUI& editor, const cCharacter& character)
 
 void cSkillEditorManager::Activate(unsigned characterID, eSkillEditorUISlotType row)
 {
-    if (!_EditorUI)
+    if (!_EditorUI && HasLayout("The skills cannot open", cSkillEditorUI::LayoutFile()))
         _EditorUI = cSkillEditorUI::Create(this);
     if (!_EditorUI)
         return;
@@ -66,13 +68,13 @@ std::shared_ptr<cCharacter> cSkillEditorManager::GetCharacter() const
 void cSkillEditorManager::EquipActiveSkill(unsigned skillID) const
 {
     if (TryToEquipActiveSkill(skillID))
-        SaveGame();
+        cData::Instance()->SaveAction();
 }
 
 void cSkillEditorManager::EquipPassiveSkill(unsigned skillID) const
 {
     if (TryToEquipPassiveSkill(skillID))
-        SaveGame();
+        cData::Instance()->SaveAction();
 }
 
 void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
@@ -85,7 +87,7 @@ void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
                     {ANALYSIS_LEARN_ACTIVE_SKILL, ANALYSIS_UPGRADE_ACTIVE_SKILL, "active_skill_data_id"});
         // What the player paid for, and the skill that it equips, reach the save together.
         if (TryToEquipActiveSkill(skillID) || hasRisen)
-            SaveGame();
+            cData::Instance()->SaveAction();
     }
 }
 
@@ -98,7 +100,7 @@ void cSkillEditorManager::UpgradePassiveSkill(unsigned skillID) const
             Upgrade(*skill, *data, data->GetPassiveSkillDataID(),
                     {ANALYSIS_LEARN_PASSIVE_SKILL, ANALYSIS_UPGRADE_PASSIVE_SKILL, "passive_skill_data_id"});
         if (TryToEquipPassiveSkill(skillID) || hasRisen)
-            SaveGame();
+            cData::Instance()->SaveAction();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorLevelUp.h"
 #include "Classes/MainMenuSystem/SkillEditorManager/SkillEditorManager.h"
 #include "Classes/Misc/CharacterList/CharacterListCursor.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NumberText.h"
 #include "Classes/Misc/Layout/Slot.h"
 #include "Engine/Scene/Sprite.h"
@@ -289,6 +290,8 @@ void cSkillEditorUI::Equip(const sSlot& slot) const
 
 void cSkillEditorUI::ShowLevelUp(int level)
 {
+    if (!HasLayout("The skill's new level cannot be shown", cSkillEditorLevelUp::LayoutFile()))
+        return;
     const auto popup = cSkillEditorLevelUp::Create();
     if (!popup)
         return;

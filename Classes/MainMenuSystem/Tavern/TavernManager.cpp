@@ -2,6 +2,7 @@
 
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/EquationCenter.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/StatisticManager.h"
@@ -165,7 +166,7 @@ bool cTavernManager::Enlist(eCurrency currency, unsigned count)
     const Batch batch = GenerateBatch(currency, count);
     if (batch.empty() || !Pay(currency, static_cast<unsigned>(batch.size())))
         return false;
-    SaveGame();
+    cData::Instance()->SaveAction();
 
     _LastCurrency = currency;
     _LastCount = count;

@@ -2,6 +2,7 @@
 
 #include "Classes/Command/Prompts.h"
 #include "Classes/Data/Character.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/EnumIcons.h"
 #include "Classes/Data/EquationCenter.h"
 #include "Classes/Data/LanguageManager.h"
@@ -171,7 +172,7 @@ void cWeaponEditorUI::onEnter()
 void cWeaponEditorUI::onExit()
 {
     WeaponManager().ClearNewWeapon();
-    SaveGame();
+    cData::Instance()->SaveAction();
     Layer::onExit();
 }
 
@@ -234,7 +235,11 @@ void cWeaponEditorUI::RefreshSelectedWeaponInfo(const WeaponPtr& weapon)
     _EquipButton->setEnabled(canEquip);
     _DiscardButton->setEnabled(weapon != nullptr);
     if (_UnequipableAnimation)
+    {
+        // The sign is a disabled button of its own, which would show the faded equip button through it.
         _UnequipableAnimation->setVisible(weapon && !canEquip);
+        _EquipButton->setVisible(!_UnequipableAnimation->isVisible());
+    }
 
     if (weapon)
         ShowSelectedPanel(weapon);
@@ -313,5 +318,5 @@ void cWeaponEditorUI::Discard(unsigned weaponID)
     _WeaponList->RemoveWeapon(weaponID);
     RefreshSelectedWeaponInfo(nullptr);
     RefreshWeaponCount();
-    SaveGame();
+    cData::Instance()->SaveAction();
 }

@@ -1,16 +1,18 @@
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUIManager.h"
 
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/Weapon.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUI.h"
+#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 
 using QVLib::cSingleton;
 
 void cWeaponEditorUIManager::Activate(unsigned characterID)
 {
-    if (!_Screen)
+    if (!_Screen && HasLayout("The armoury cannot open", cWeaponEditorUI::LayoutFile()))
         _Screen = cWeaponEditorUI::Create(this);
     if (!_Screen)
         return;
@@ -53,7 +55,7 @@ void cWeaponEditorUIManager::EquipWeapon(unsigned weaponID)
         return;
     character->EquipWeapon(weaponID);
     _Screen->RefreshEquipedWeaponInfo(character->GetWeapon());
-    SaveGame();
+    cData::Instance()->SaveAction();
 }
 
 void cWeaponEditorUIManager::FirstWeapon(unsigned weaponID)

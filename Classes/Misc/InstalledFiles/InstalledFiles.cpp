@@ -12,9 +12,6 @@
 #include "Library/QVLib/Data/DataModelHeader.h"
 #include "Library/QVLib/Data/Sqlite.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace
 {
 
@@ -69,23 +66,37 @@ bool CanOpenTypeface(const Name& path)
     return engine::Font::canOpen(path);
 }
 
-constexpr std::pair<eFileKind, Check> CHECKS[] = {
-    {eFileKind::Database, Itself<CanReadDatabase>},
-    {eFileKind::DatabaseHeader, Itself<CanReadDatabaseHeader>},
-    {eFileKind::Script, Itself<CanReadScript>},
-    {eFileKind::Layout, FindUnreadableLayout},
-    {eFileKind::Map, FindUnreadableMapFile},
-    {eFileKind::Figure, FTC::Parser::FindUnreadableFile},
-    {eFileKind::VertexShader, Itself<Compiles<engine::Shader::Stage::Vertex>>},
-    {eFileKind::FragmentShader, Itself<Compiles<engine::Shader::Stage::Fragment>>},
-    {eFileKind::Typeface, Itself<CanOpenTypeface>},
-};
-static_assert(std::size(CHECKS) == static_cast<std::size_t>(eFileKind::Typeface) + 1, "a kind without a check");
+// A switch and not a list of rows, so that the compiler refuses a kind without a check or with two.
+Check CheckOf(eFileKind kind)
+{
+    switch (kind)
+    {
+    case eFileKind::Database:
+        return Itself<CanReadDatabase>;
+    case eFileKind::DatabaseHeader:
+        return Itself<CanReadDatabaseHeader>;
+    case eFileKind::Script:
+        return Itself<CanReadScript>;
+    case eFileKind::Layout:
+        return FindUnreadableLayout;
+    case eFileKind::Map:
+        return FindUnreadableMapFile;
+    case eFileKind::Figure:
+        return FTC::Parser::FindUnreadableFile;
+    case eFileKind::VertexShader:
+        return Itself<Compiles<engine::Shader::Stage::Vertex>>;
+    case eFileKind::FragmentShader:
+        return Itself<Compiles<engine::Shader::Stage::Fragment>>;
+    case eFileKind::Typeface:
+        return Itself<CanOpenTypeface>;
+    }
+    // A value outside the kinds is read as nothing at all.
+    return [](const Name& path) { return path; };
+}
 
 Name FindDamaged(const sInstalledFile& file)
 {
-    const auto* row = std::ranges::find(CHECKS, file.Kind, &std::pair<eFileKind, Check>::first);
-    return row->second(file.Path);
+    return CheckOf(file.Kind)(file.Path);
 }
 
 }
@@ -106,6 +117,11 @@ bool HasInstalledFiles(const Name& whatStops, const InstalledFiles& files)
     if (!damaged.empty())
         ShowDamagedFile(whatStops, damaged);
     return damaged.empty();
+}
+
+bool HasLayout(const Name& whatStops, const Name& layoutFile)
+{
+    return HasInstalledFiles(whatStops, {{eFileKind::Layout, layoutFile}});
 }
 
 void ShowDamagedFile(const Name& whatStops, const Name& file)

@@ -20,7 +20,6 @@ enum class eFileKind
     /// Compiling one needs a GL context, which only a host that draws has.
     VertexShader,
     FragmentShader,
-    /// The last kind.
     Typeface,
 };
 
@@ -41,6 +40,9 @@ QVLib::cBasicString FindDamagedFile(const InstalledFiles& files);
 /// cannot go on without that file. False then. The game's files are checked when it is built, so only a damaged
 /// installation lacks one, and the cure is to install it again.
 bool HasInstalledFiles(const QVLib::cBasicString& whatStops, const InstalledFiles& files);
+
+/// Checks the layout of a screen as the screen opens, so that a damaged one is named instead of nothing opening.
+bool HasLayout(const QVLib::cBasicString& whatStops, const QVLib::cBasicString& layoutFile);
 
 /// The message of a file of the installation that is missing or damaged, in the engine's message box.
 void ShowDamagedFile(const QVLib::cBasicString& whatStops, const QVLib::cBasicString& file);

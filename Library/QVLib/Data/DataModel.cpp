@@ -176,7 +176,8 @@ void cDataModel::Shutdown()
     _Directory.clear();
     _PassPhrase.clear();
     DropCaches([](const sDataObjectCache&) { return true; });
-    _LastUIDs.clear();
+    _GivenUIDs.clear();
+    _WaitingChanges.clear();
     _Connection.reset();
 }
 
@@ -209,7 +210,7 @@ bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicS
     // database, which changes with every content update.
     cStatement attach;
     return attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") &&
-           attach.BindText(file).BindText(schema).BindText(_PassPhrase).Run() &&
+           attach.BindText(file).BindText(schema).BindText(FindKey(file, _PassPhrase)).Run() &&
            (missing == eMissingDatabase::Create || HoldsEveryTable(_Connection, schema, header)) &&
            UpgradeDatabase(_Connection, schema, header) && IsWritable(_Connection, schema);
 }
@@ -222,7 +223,8 @@ bool cDataModel::DetachDataModel(const cBasicString& schema)
     }
     const cBasicString prefix = "`" + schema + "`";
     DropCaches([&](const sDataObjectCache& cache) { return cache.mapper->GetTableName().starts_with(prefix); });
-    _LastUIDs.remove_if([&](const cBasicString& tableName, std::int64_t) { return tableName.starts_with(prefix); });
+    _GivenUIDs.remove_if(
+        [&](const cBasicString& tableName, const sGivenUIDs&) { return tableName.starts_with(prefix); });
     return Execute(_Connection, "DETACH DATABASE " + Quote(schema));
 }
 
@@ -268,18 +270,18 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
     sDataObjectCache& cache = GetCache(mapper);
     // Kept apart from the cache, which goes when its last record does: a record deleted before its first commit has
     // left no row behind, and its UID is given no one else all the same.
-    std::int64_t* lastUID = _LastUIDs.find(mapper.GetTableName());
-    if (!lastUID)
+    sGivenUIDs* given = _GivenUIDs.find(mapper.GetTableName());
+    if (!given)
     {
         const std::optional<std::int64_t> highest = mapper.HighestUID(_Connection);
         if (!highest)
         {
             return nullptr;
         }
-        _LastUIDs.insert(mapper.GetTableName(), *highest);
-        lastUID = _LastUIDs.find(mapper.GetTableName());
+        _GivenUIDs.insert(mapper.GetTableName(), {&mapper, *highest, *highest});
+        given = _GivenUIDs.find(mapper.GetTableName());
     }
-    const std::int64_t uid = *lastUID + 1;
+    const std::int64_t uid = given->last + 1;
     RecordPtr record;
     mapper.NewRow(_Connection, uid, [&](int count, char** values, char** names) {
         record = make(count, values, names);
@@ -289,7 +291,7 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
     {
         return nullptr;
     }
-    *lastUID = uid;
+    given->last = uid;
     record->SetInserted(false);
     record->SetDirty(true);
     return record;
@@ -305,9 +307,20 @@ cDataModel::RecordPtr cDataModel::FetchSaved(sDataObjectMapper& mapper, std::int
     return saved;
 }
 
-bool cDataModel::Commit(const RecordList& records, ePending pending)
+bool cDataModel::CommitEverything()
 {
-    return CommitChanges(CollectChanges(pending == ePending::Include ? IsAny : IsListed(records)));
+    if (!CommitChanges(CollectChanges(IsAny)))
+    {
+        return false;
+    }
+    // The live records held those changes too, and have gone to the disk whole.
+    _WaitingChanges.clear();
+    return true;
+}
+
+bool cDataModel::CommitRecords(const RecordList& records)
+{
+    return CommitChanges(CollectChanges(IsListed(records)));
 }
 
 bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
@@ -315,32 +328,133 @@ bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& r
 {
     _WasChangeRefused = false;
     RecordList listed = others;
-    if (!record->IsInserted())
+    listed.push_back(record);
+    cVector<sHeldRecord> held = Hold(listed);
+
+    change();
+    sWaitingChange waiting{&mapper, make, record, {}, others};
+    for (const auto& [column, value] : record->GetValues())
     {
-        change();
-        listed.push_back(record);
-        return Commit(listed, ePending::Exclude);
+        const cDataObject::sDataValue* old = held.back().values.find(column);
+        if (!old || *old != value)
+        {
+            waiting.columns.push_back({column, {old ? *old : value, value}});
+        }
     }
 
-    const cDataObject::Values before = record->GetValues();
-    change();
-    const RecordPtr saved = FetchSaved(mapper, record->GetUID(), make);
-    if (!saved)
+    cVector<sChange> changes = CollectChanges(IsListed(record->IsInserted() ? others : listed));
+    if (record->IsInserted())
+    {
+        const RecordPtr saved = FetchSaved(mapper, record->GetUID(), make);
+        if (!saved)
+        {
+            return false;
+        }
+        if (!TakeOnto(*saved, waiting))
+        {
+            _WasChangeRefused = true;
+            Undo(held);
+            return false;
+        }
+        changes.push_back({&GetCache(mapper), saved});
+    }
+    if (CommitChanges(changes))
+    {
+        return true;
+    }
+    _WaitingChanges.push_back(std::move(waiting));
+    return false;
+}
+
+cVector<cDataModel::sHeldRecord> cDataModel::Hold(const RecordList& records)
+{
+    cVector<sHeldRecord> held;
+    for (const auto& entry : records)
+    {
+        if (entry)
+        {
+            // The model's own live records, which it hands out as constant only to those who list them.
+            const auto live = std::const_pointer_cast<cDataObject>(entry);
+            held.push_back({live, live->GetValues(), live->IsDirty()});
+        }
+    }
+    return held;
+}
+
+void cDataModel::Undo(cVector<sHeldRecord>& held)
+{
+    for (sHeldRecord& entry : held)
+    {
+        entry.record->IsInserted() ? entry.record->Restore(std::move(entry.values), entry.isDirty)
+                                   : entry.record->MarkZombie();
+    }
+}
+
+bool cDataModel::TakeOnto(cDataObject& saved, const sWaitingChange& change)
+{
+    return std::ranges::all_of(change.columns, [&](const auto& column) {
+        return saved.TakeChange(column.first, column.second.first, column.second.second);
+    });
+}
+
+bool cDataModel::CommitWaitingChanges()
+{
+    if (_WaitingChanges.empty())
+    {
+        return true;
+    }
+    if (!CommitChanges(CollectWaitingChanges()))
     {
         return false;
     }
-    for (const auto& [column, value] : record->GetValues())
+    _WaitingChanges.clear();
+    return true;
+}
+
+cVector<cDataModel::sChange> cDataModel::CollectWaitingChanges()
+{
+    cVector<sChange> changes;
+    RecordList others;
+    // By live record, its row as saved now; there are few.
+    cVector<std::pair<const cDataObject*, RecordPtr>> savedRows;
+    for (const sWaitingChange& waiting : _WaitingChanges)
     {
-        const cDataObject::sDataValue* old = before.find(column);
-        if ((!old || *old != value) && !saved->TakeChange(column, old ? *old : value, value))
+        others.insert(others.end(), waiting.others.begin(), waiting.others.end());
+        if (!waiting.record->IsAlive())
         {
-            _WasChangeRefused = true;
-            return false;
+            continue;
+        }
+        if (!waiting.record->IsInserted())
+        {
+            others.push_back(waiting.record);
+            continue;
+        }
+        auto found =
+            std::ranges::find(savedRows, waiting.record.get(), &std::pair<const cDataObject*, RecordPtr>::first);
+        if (found == savedRows.end())
+        {
+            savedRows.emplace_back(waiting.record.get(),
+                                   FetchSaved(*waiting.mapper, waiting.record->GetUID(), waiting.make));
+            found = std::prev(savedRows.end());
+            if (found->second)
+            {
+                changes.push_back({&GetCache(*waiting.mapper), found->second});
+            }
+        }
+        const RecordPtr* saved = &found->second;
+        // One that the row as saved now cannot take stays in the live record, for the next commit of everything.
+        if (*saved)
+        {
+            cDataObject::Values before = (*saved)->GetValues();
+            if (!TakeOnto(**saved, waiting))
+            {
+                (*saved)->Restore(std::move(before), (*saved)->IsDirty());
+            }
         }
     }
-    cVector<sChange> changes = CollectChanges(IsListed(others));
-    changes.push_back({&GetCache(mapper), saved});
-    return CommitChanges(changes);
+    cVector<sChange> listed = CollectChanges(IsListed(others));
+    changes.insert(changes.begin(), listed.begin(), listed.end());
+    return changes;
 }
 
 bool cDataModel::CommitChanges(const cVector<sChange>& changes)
@@ -350,13 +464,17 @@ bool cDataModel::CommitChanges(const cVector<sChange>& changes)
         return Fail();
     }
     if (!std::ranges::all_of(changes, [this](const sChange& change) { return WriteChange(change); }) ||
-        !Execute(_Connection, "COMMIT"))
+        !KeepGivenUIDs() || !Execute(_Connection, "COMMIT"))
     {
         return Fail();
     }
 
     // Only now are the changes on disk; until here, a failure leaves them for the next commit.
     std::ranges::for_each(changes, &SettleChange);
+    for (auto& [tableName, given] : _GivenUIDs)
+    {
+        given.kept = given.last;
+    }
     DropCaches([](const sDataObjectCache& cache) { return !cache.mapper->IsReadOnly() && cache.records.empty(); });
     return true;
 }
@@ -405,6 +523,14 @@ bool cDataModel::WriteChange(const sChange& change)
         return !record.IsAlive() || mapper.Inserter(_Connection, record);
     }
     return record.IsAlive() ? mapper.Updater(_Connection, record) : mapper.Deleter(_Connection, record);
+}
+
+bool cDataModel::KeepGivenUIDs()
+{
+    return std::ranges::all_of(_GivenUIDs, [this](const auto& entry) {
+        const sGivenUIDs& given = entry.second;
+        return given.last <= given.kept || given.mapper->KeepUID(_Connection, given.last);
+    });
 }
 
 void cDataModel::SettleChange(const sChange& change)

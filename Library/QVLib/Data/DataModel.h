@@ -20,13 +20,6 @@ enum class eMissingDatabase
 /// Records to be saved together; empty pointers are passed over.
 using RecordList = std::vector<std::shared_ptr<const cDataObject>>;
 
-/// Whether a commit takes along the changes of every other record that waits to be written.
-enum class ePending
-{
-    Include,
-    Exclude
-};
-
 /// The file of the database NAME in a directory, which may end in a slash.
 cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name);
 
@@ -81,18 +74,26 @@ public:
         return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
     }
 
-    /// Writes the changes of these records, and with ePending::Include those of every other record too, in one
-    /// transaction: all of them or, if one fails, none, which all wait for the next commit.
-    bool Commit(const RecordList& records, ePending pending);
-    /// Runs CHANGE once on RECORD and commits what it changed there, taken over by a record of the row as last saved,
-    /// with these records and no others: RECORD keeps its earlier changes, and stays dirty, for a later commit. A row
-    /// never written goes as RECORD holds it. When the row as last saved cannot take the change, nothing is written.
+    /// Writes every change that waits, in one transaction: all of them or, if one fails, none, which all wait for the
+    /// next commit. The changes committed alone that the disk refused go along.
+    bool CommitEverything();
+    /// Writes the changes of these records alone, all or none.
+    bool CommitRecords(const RecordList& records);
+    /// Runs CHANGE once on RECORD and writes what it changed there, taken over by a record of the row as last saved,
+    /// with the changes of OTHERS and no others: RECORD keeps its earlier changes, and stays dirty, for a later commit.
+    /// A row never written goes as RECORD holds it. CHANGE makes all the changes of OTHERS, which are the records that
+    /// it changes or that were made for it: when the row as last saved cannot take the change, CHANGE is undone in
+    /// RECORD and in OTHERS, those made for it are dropped, and nothing is written. When the disk refuses the commit,
+    /// what CHANGE did waits, apart from RECORD's other changes, for CommitWaitingChanges.
     template <class T>
     bool CommitChangeAlone(const std::shared_ptr<T>& record, const std::function<void()>& change,
                            const RecordList& others)
     {
         return CommitChangeAlone(T::_Mapper, record, &MakeRecord<T>, change, others);
     }
+    /// Writes the changes committed alone that the disk refused, each taken onto its row as saved now, all or none.
+    bool CommitWaitingChanges();
+    bool HasWaitingChanges() const { return !_WaitingChanges.empty(); }
 
     /// Whether the last commit that failed did so for want of room on the disk, rather than because a file could not
     /// be written at all.
@@ -123,6 +124,17 @@ private:
         RecordPtr record;
     };
 
+    /// What a change committed alone did to its record, kept while the disk refuses it.
+    struct sWaitingChange
+    {
+        sDataObjectMapper* mapper;
+        RecordFactory make;
+        RecordPtr record;
+        /// By column, the value before the change and after it.
+        cVector<std::pair<cBasicString, std::pair<cDataObject::sDataValue, cDataObject::sDataValue>>> columns;
+        RecordList others;
+    };
+
     template <class T>
     static RecordPtr MakeRecord(int count, char** values, char** names)
     {
@@ -140,6 +152,20 @@ private:
     RecordPtr FetchSaved(sDataObjectMapper& mapper, std::int64_t uid, RecordFactory make);
     bool CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
                            const std::function<void()>& change, const RecordList& others);
+    /// A live record as it stood before a change, to be put back if the change is refused.
+    struct sHeldRecord
+    {
+        RecordPtr record;
+        cDataObject::Values values;
+        bool isDirty;
+    };
+    static cVector<sHeldRecord> Hold(const RecordList& records);
+    /// Puts back the records that were saved before, and drops those made for the change.
+    static void Undo(cVector<sHeldRecord>& held);
+    /// Takes a change committed alone onto SAVED, its row as saved; false when that cannot take it.
+    static bool TakeOnto(cDataObject& saved, const sWaitingChange& change);
+    /// The saved rows with the waiting changes taken onto them, and the records listed beside those changes.
+    cVector<sChange> CollectWaitingChanges();
 
     /// Writes all of them in one transaction, or none.
     bool CommitChanges(const cVector<sChange>& changes);
@@ -147,6 +173,9 @@ private:
     bool Fail();
     cVector<sChange> CollectChanges(const std::function<bool(const cDataObject&)>& isIncluded);
     bool WriteChange(const sChange& change);
+    /// Keeps in the save the UIDs given to new records, so that none is given again after a restart while a row
+    /// written alone names a record that never reached the disk.
+    bool KeepGivenUIDs();
     static void SettleChange(const sChange& change);
 
     sDataObjectCache& GetCache(sDataObjectMapper& mapper);
@@ -156,8 +185,17 @@ private:
     Connection _Connection;
     cBasicString _PassPhrase;
     cHashMap<cBasicString, sDataObjectCache> _Caches;
-    /// By table, the last UID given to a new record; a table is asked for its highest the first time.
-    cHashMap<cBasicString, std::int64_t> _LastUIDs;
+    /// The UIDs given to new records of a table.
+    struct sGivenUIDs
+    {
+        sStorageObjectMapper* mapper;
+        /// The last one given; the table is asked for its highest the first time.
+        std::int64_t last;
+        /// The last one that the save knows to have been given.
+        std::int64_t kept;
+    };
+    cHashMap<cBasicString, sGivenUIDs> _GivenUIDs;
+    cVector<sWaitingChange> _WaitingChanges;
     bool _HasFailedForSpace = false;
     bool _WasChangeRefused = false;
 };

@@ -1,5 +1,7 @@
 #include "Library/QVLib/Data/DataObject.h"
 
+#include <utility>
+
 namespace QVLib::QVData
 {
 namespace
@@ -76,12 +78,18 @@ std::int64_t cDataObject::GetUID() const
     return GetIntegerData("UID");
 }
 
+void cDataObject::Restore(Values values, bool isDirty)
+{
+    _Values = std::move(values);
+    _IsDirty = isDirty;
+}
+
 bool cDataObject::TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after)
 {
     const auto* from = std::get_if<std::int64_t>(&before);
     const auto* to = std::get_if<std::int64_t>(&after);
     const auto* held = std::get_if<std::int64_t>(_Values.find(column));
-    if (from && to && held)
+    if (IsAmount(column) && from && to && held)
         SetValue(column, *held + (*to - *from));
     else
         SetValue(column, after);

@@ -83,8 +83,13 @@ public:
 
     /// Every column's value, by name.
     const Values& GetValues() const { return _Values; }
-    /// Takes over the change of a column from BEFORE to AFTER that another record of this row made: a number moves by
-    /// as much, any other value is replaced. False when this record cannot take it, and then it is left as it was.
+    /// Puts back the values and the dirty mark that the record held before a change that is undone.
+    void Restore(Values values, bool isDirty);
+    /// Whether the column holds an amount, such as a purse, to which changes are made by adding rather than setting.
+    virtual bool IsAmount(const cBasicString&) const { return false; }
+    /// Takes over the change of a column from BEFORE to AFTER that another record of this row made: an amount moves by
+    /// as much, any other column takes the value set. False when this record cannot take it, and then it is left as
+    /// it was.
     virtual bool TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after);
 
 private:

@@ -92,6 +92,18 @@ std::optional<std::int64_t> sStorageObjectMapper::HighestUID(const Connection& c
     return PrepareHighestUIDStmt(connection) ? _HighestUIDStmt.QueryInteger() : std::nullopt;
 }
 
+bool sStorageObjectMapper::KeepUID(const Connection& connection, std::int64_t uid)
+{
+    const auto [schema, table] = SplitName();
+    return Execute(connection, MakeFormatString("UPDATE `%s`.`sqlite_sequence` SET `seq`=%lld WHERE `name`='%s' AND "
+                                                "`seq`<%lld",
+                                                schema, uid, table, uid)) &&
+           Execute(connection, MakeFormatString("INSERT INTO `%s`.`sqlite_sequence` (`name`, `seq`) SELECT '%s', %lld "
+                                                "WHERE NOT EXISTS (SELECT 1 FROM `%s`.`sqlite_sequence` WHERE "
+                                                "`name`='%s')",
+                                                schema, table, uid, schema, table));
+}
+
 bool sStorageObjectMapper::NewRow(const Connection& connection, std::int64_t uid, const RowFunction& function)
 {
     return PrepareNewRowSQL(connection) &&

@@ -49,6 +49,8 @@ struct sStorageObjectMapper : sDataObjectMapper
 
     /// The highest UID that the table has ever given, from which new rows go on; empty when it cannot be read.
     std::optional<std::int64_t> HighestUID(const Connection& connection);
+    /// Records in the table's counter that UIDs up to this one have been given, as HighestUID reads it.
+    bool KeepUID(const Connection& connection, std::int64_t uid);
     /// Hands the function a row of the table's defaults under this UID, as a select would, and writes nothing.
     bool NewRow(const Connection& connection, std::int64_t uid, const RowFunction& function);
 

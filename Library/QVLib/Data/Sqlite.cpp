@@ -4,10 +4,79 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
+#include <openssl/evp.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace QVLib::QVData
 {
 namespace
 {
+
+/// How the cipher turns a pass phrase into the key of a file, with the salt that the file begins with.
+constexpr std::size_t SaltSize = 16;
+constexpr std::size_t KeySize = 32;
+constexpr int DerivationRounds = 64000;
+
+using Salt = std::array<unsigned char, SaltSize>;
+
+/// Empty for a file that is new or too short to have been enciphered.
+std::optional<Salt> ReadSalt(const cBasicString& path)
+{
+    Salt salt;
+    std::ifstream file(path.c_str(), std::ios::binary);
+    return file.read(reinterpret_cast<char*>(salt.data()), salt.size()) ? std::optional(salt) : std::nullopt;
+}
+
+/// Through the file that the connection holds open, which spares opening it again.
+std::optional<Salt> ReadSalt(const Connection& connection)
+{
+    Salt salt;
+    sqlite3_file* file = nullptr;
+    const bool isRead = sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+                        file && file->pMethods && file->pMethods->xRead(file, salt.data(), salt.size(), 0) == SQLITE_OK;
+    return isRead ? std::optional(salt) : std::nullopt;
+}
+
+/// The key as the cipher takes it ready-made: x'...' in hexadecimal.
+cBasicString DeriveKey(const cBasicString& passPhrase, const Salt& salt)
+{
+    std::array<unsigned char, KeySize> key;
+    if (PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(), salt.size(),
+                               DerivationRounds, key.size(), key.data()) != 1)
+    {
+        return passPhrase;
+    }
+    constexpr char Digits[] = "0123456789abcdef";
+    cBasicString text = "x'";
+    for (const unsigned char byte : key)
+    {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0xf];
+    }
+    return text + "'";
+}
+
+/// By pass phrase and salt, the keys that have opened a file.
+std::mutex KeysMutex;
+std::map<std::pair<cBasicString, Salt>, cBasicString> ProvenKeys;
+
+std::optional<cBasicString> FindProvenKey(const cBasicString& passPhrase, const std::optional<Salt>& salt)
+{
+    const std::scoped_lock lock(KeysMutex);
+    const auto known = salt ? ProvenKeys.find({passPhrase, *salt}) : ProvenKeys.end();
+    return known != ProvenKeys.end() ? std::optional(known->second) : std::nullopt;
+}
+
+bool ApplyKey(const Connection& connection, const cBasicString& key)
+{
+    return ::sqlite3_key(connection.get(), key.data(), static_cast<int>(key.size())) == SQLITE_OK &&
+           Execute(connection, "SELECT * FROM `sqlite_master`");
+}
 
 void SqliteDBDeleter(sqlite3* connection)
 {
@@ -54,11 +123,35 @@ bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase)
            Select(connection, "PRAGMA quick_check", isOnly("ok"));
 }
 
+cBasicString FindKey(const cBasicString& path, const cBasicString& passPhrase)
+{
+    return FindProvenKey(passPhrase, ReadSalt(path)).value_or(passPhrase);
+}
+
 bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase)
 {
-    return connection &&
-           ::sqlite3_key(connection.get(), passPhrase.data(), static_cast<int>(passPhrase.size())) == SQLITE_OK &&
-           Execute(connection, "SELECT * FROM `sqlite_master`");
+    if (!connection)
+    {
+        return false;
+    }
+    const std::optional<Salt> salt = ReadSalt(connection);
+    if (const std::optional<cBasicString> known = FindProvenKey(passPhrase, salt))
+    {
+        return ApplyKey(connection, *known);
+    }
+    if (!salt || passPhrase.empty())
+    {
+        return ApplyKey(connection, passPhrase);
+    }
+    const cBasicString derived = DeriveKey(passPhrase, *salt);
+    if (!ApplyKey(connection, derived))
+    {
+        // Where the cipher derives otherwise, the pass phrase itself still opens the file.
+        return derived != passPhrase && ApplyKey(connection, passPhrase);
+    }
+    const std::scoped_lock lock(KeysMutex);
+    ProvenKeys.try_emplace({passPhrase, *salt}, derived);
+    return true;
 }
 
 bool Execute(const Connection& connection, const cBasicString& sql)

@@ -24,7 +24,13 @@ Connection OpenDatabase(const cBasicString& path);
 /// Whether the file opens under the pass phrase, holds a table, and reads to its last page. Writes nothing.
 bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase);
 
-/// Applies the pass phrase and proves it by a read, since a wrong key shows no sooner.
+/// What keys the database file under the pass phrase: the key derived from it for the file's salt, once that has opened
+/// a file in this process, and the pass phrase itself before. Deriving takes tens of milliseconds, and the start opens
+/// both a file and its copy.
+cBasicString FindKey(const cBasicString& path, const cBasicString& passPhrase);
+
+/// Applies the pass phrase, as the key that it gives for the file, and proves it by a read, since a wrong key shows no
+/// sooner.
 bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase);
 
 /// Runs any number of statements.

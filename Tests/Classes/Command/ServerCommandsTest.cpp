@@ -125,8 +125,16 @@ TEST_F(ServerCommands, AnInviteCodeThatAFriendCouldNotTypeOrAFormCannotCarryAsIt
 {
     _Options.serverPages["inviteCode.php"] = always({"", 500});
     StartGame();
-    const std::string refused[] = {"AB&info=x", "ABCDEFGHI", std::string(200'000, 'A'), R"(AB\u0000CD)", "AB CD",
-                                   R"(AB\nCD)", R"(AB\tCD)", R"(AB\u007fCD)",           R"(AB\u0085CD)"};
+    // Spaces of every kind, and format characters, show nothing either: a no-break space, a zero-width space, a line
+    // separator, an ideographic space, a byte-order mark, a soft hyphen, a right-to-left mark, a word joiner, a tag, a
+    // filler.
+    const std::string refused[] = {"AB&info=x",     "ABCDEFGHI",     std::string(200'000, 'A'),
+                                   R"(AB\u0000CD)", "AB CD",         R"(AB\nCD)",
+                                   R"(AB\tCD)",     R"(AB\u007fCD)", R"(AB\u0085CD)",
+                                   R"(AB\u00a0CD)", R"(AB\u200bCD)", R"(AB\u2028CD)",
+                                   R"(AB\u3000)",   R"(\ufeffABC)",  R"(AB\u00adCD)",
+                                   R"(AB\u200fCD)", R"(AB\u2060CD)", R"(AB\udb40\udc41)",
+                                   R"(AB\u3164CD)"};
     for (const std::string& code : refused)
     {
         Game().server().setPage("inviteCode.php", always({R"({"error":0,"code":")" + code + "\"}"}));

@@ -37,7 +37,7 @@ TEST_F(Level, AGrownRewardPaysItsDifferenceOnceAndAShrunkOneTakesNothingBack)
     SaveAndRestart();
 
     EditGameData("UPDATE battle_reward SET RewardMoney = 25");
-    The<cGameInfoManager>().CommitAction();
+    The<cGameInfoManager>().SavePlayerAction();
     Restart();
     EXPECT_EQ(GameInfo()->GetMoney(), 15);
     EXPECT_EQ(First()->GetRewardClaim(1), 25);

@@ -119,7 +119,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 {
     ChangeEverything();
     const std::string before = Describe();
-    The<cData>().SaveAll();
+    The<cData>().SaveEverything();
     CloseData();
 
     // A database made anew has a new salt, as after an update of the game.
@@ -133,7 +133,7 @@ TEST_F(Save, OutlivesARebuiltGameDatabase)
 
 TEST_F(Save, FlowMarksAndStoreStepsAreWrittenAtOnceButEntriesOfMoneyWaitWithTheMoney)
 {
-    The<cData>().SaveAll();
+    The<cData>().SaveEverything();
     EXPECT_EQ(The<cFlowManager>().FindFlow("intro"), nullptr);
     The<cFlowManager>().MarkTag("intro");
     The<cFlowManager>().MarkTag("intro");
@@ -158,7 +158,7 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
 {
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cPurchaseLogManager>().LogVerified("order", 0, true, 3);
-    The<cData>().CommitAction({The<cPurchaseLogManager>().LogValue("order", 30)});
+    The<cData>().SaveAction({The<cPurchaseLogManager>().LogValue("order", 30)});
     The<cPurchaseLogManager>().LogNotified("never started");
     Restart();
 
@@ -190,28 +190,80 @@ TEST_F(Save, AStoreIsToldOfAPurchaseOnlyWithTheMoneyThatItCredited)
 TEST_F(Save, InABattleAnActionWritesOnlyItsOwnChangeOntoThePlayersRowAsLastSaved)
 {
     GameInfo()->ModifyMoney(20);
-    The<cData>().SaveAll();
+    The<cData>().SaveEverything();
     // Gems won in this turn wait for the save at the next turn's start.
     GameInfo()->ModifyMoney(80);
     std::vector<std::int64_t> announced;
     const auto handler = QVLib::cEventDispatcherCenter::Instance()->RegisterEventHandler<cMoneyModifiedEventHandler>(
         [&](const cGameInfo& info) { return announced.push_back(info.GetMoney()), true; });
 
-    The<cData>().OpenBattleScope();
-    const auto purchase = The<cPurchaseLogManager>().LogValue("order", 30);
-    EXPECT_TRUE(The<cGameInfoManager>().CommitAction([](cGameInfo& info) { info.ModifyMoney(30); }, {purchase}));
-    EXPECT_THAT(announced, testing::ElementsAre(130));
-    // The live row could pay it; the row as saved could not, and neither it nor its entry is written.
-    const auto charge = The<cPurchaseLogManager>().LogSystemGift(-60);
-    EXPECT_FALSE(The<cGameInfoManager>().CommitAction([](cGameInfo& info) { info.ModifyMoney(-60); }, {charge}));
-    EXPECT_EQ(GameInfo()->GetMoney(), 70);
-    The<cData>().CloseBattleScope();
+    {
+        cBattleSaveScope battle;
+        const auto purchase = The<cPurchaseLogManager>().FindPurchaseLogStorage("order");
+        EXPECT_TRUE(The<cGameInfoManager>().SavePlayerAction(
+            [](cGameInfo& info) {
+                The<cPurchaseLogManager>().LogValue("order", 30);
+                info.ModifyMoney(30);
+            },
+            {purchase}));
+        EXPECT_THAT(announced, testing::ElementsAre(130));
+        // The live row could pay it; the row as saved could not, and neither it nor its entry is kept.
+        const auto charge = The<cPurchaseLogManager>().LogSystemGift(-60);
+        EXPECT_FALSE(
+            The<cGameInfoManager>().SavePlayerAction([](cGameInfo& info) { info.ModifyMoney(-60); }, {charge}));
+        EXPECT_EQ(GameInfo()->GetMoney(), 130);
+        EXPECT_THAT(announced, testing::ElementsAre(130, 70, 130));
+        EXPECT_TRUE(battle.SaveTurn());
+    }
     QVLib::cEventDispatcherCenter::Instance()->UnregisterEventHandler(handler);
     Restart();
 
-    EXPECT_EQ(GameInfo()->GetMoney(), 50);
+    EXPECT_EQ(GameInfo()->GetMoney(), 130);
     EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 1u);
     EXPECT_TRUE(The<cPurchaseLogManager>().FindAllSystemGiftLog().empty());
+}
+
+TEST_F(Save, InABattleAnActionsSettingIsSavedAsSetWhileAPurseMovesByItsChange)
+{
+    GameInfo()->SetSpeedIndex(1);
+    GameInfo()->ModifyCoin(40);
+    The<cData>().SaveEverything();
+    // Changed in this turn, and waiting for the save at the next turn's start.
+    GameInfo()->SetSpeedIndex(2);
+    GameInfo()->ModifyCoin(100);
+    {
+        cBattleSaveScope battle;
+        EXPECT_TRUE(The<cGameInfoManager>().SavePlayerAction([](cGameInfo& info) {
+            info.SetSpeedIndex(0);
+            info.ModifyCoin(5);
+        }));
+    }
+    Restart();
+
+    EXPECT_EQ(GameInfo()->GetSpeedIndex(), 0);
+    EXPECT_EQ(GameInfo()->GetCoin(), 45);
+}
+
+TEST_F(Save, ARecordThatARowSavedAloneNamesKeepsItsUIDThoughTheGameIsKilledBeforeItIsSaved)
+{
+    const auto hero = AddMainCharacter();
+    The<cData>().SaveEverything();
+    const auto addWeapon = [] {
+        return The<cWeaponManager>().AddWeapon({1020, eWeaponType::Common, ePartyType::Player, true});
+    };
+    unsigned lostWeaponID = 0;
+    {
+        cBattleSaveScope battle;
+        const auto weapon = addWeapon();
+        lostWeaponID = weapon->GetWeaponID();
+        hero->EquipWeapon(lostWeaponID);
+        EXPECT_TRUE(The<cData>().SaveAction({hero->GetRow()}));
+        // Killed here: the weapon was to be saved at the next turn's start.
+    }
+    Restart();
+
+    EXPECT_EQ(The<cWeaponManager>().FindWeapon(lostWeaponID), nullptr);
+    EXPECT_NE(addWeapon()->GetWeaponID(), lostWeaponID);
 }
 
 TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)
@@ -220,7 +272,7 @@ TEST_F(Save, WithoutADatabaseEveryManagerRefusesQuietly)
     The<cLevelManager>().Load();
     The<cStatisticManager>().Load();
     The<cCharacterManager>().Load();
-    The<cGameInfoManager>().CommitAction();
+    The<cGameInfoManager>().SavePlayerAction();
     The<cPurchaseLogManager>().LogTransaction("order", "pack");
     The<cStatisticManager>().MarkDie(22, ePartyType::Enemy, true);
 

@@ -1,3 +1,4 @@
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/BagUI/BagUI.h"
@@ -35,7 +36,7 @@ TEST_F(Bag, DescribesAWeaponAndDiscardsItOnceConfirmed)
         game.clearScene();
         const unsigned lance = AddSpare(IRON_LANCE);
         AddSpare(ASH_BOW);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
         cBagUI::Create()->Show();
         game.tap("_DiscardButton");
         EXPECT_FALSE(screen::shows("cDialogBox"));

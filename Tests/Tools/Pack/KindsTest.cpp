@@ -126,6 +126,33 @@ TEST(PackKinds, TheLanguageCenterReadsPackedTextsAndKeepsThemWhenALanguageIsMiss
     EXPECT_EQ(texts.GetText("UNKNOWN"), "UNKNOWN");
 }
 
+TEST(PackKinds, ATextCallsAPlaceOrAKindOfEnemyByItsOneName)
+{
+    constexpr char names[] = "Name,Not\nbandit,raider brigand\ntavern,inn\n";
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"Key,Text\nWIN,Drive off the bandits\nHINT,Walk up to the Raider.",
+         "a.csv:3: HINT says \"raider\" for bandit"},
+        {"Key,Text\nWIN,Two brigands at the door", "a.csv:2: WIN says \"brigand\" for bandit"},
+        {"Key,Text\nGOAL,The inns are shut", "a.csv:2: GOAL says \"inn\" for tavern"},
+        {"Key,Text\nTALK,\"Dinner at the tavern, in an inner room, for the bandits.\"", ""},
+    };
+    for (const auto& [text, error] : cases)
+    {
+        const cContentFolder content;
+        content.Write("Text/en/Names.txt", names);
+        content.Write("Text/en/a.csv", text);
+        const auto errors = content.Pack(AddTextJobs);
+        if (error.empty())
+            EXPECT_THAT(errors, IsEmpty()) << text;
+        else
+            EXPECT_THAT(errors, ElementsAre(HasSubstr("Text/en/" + error))) << text;
+    }
+}
+
 TEST(PackKinds, AnIconOfASheetLooksLikeTheSamePictureByItself)
 {
     const cContentFolder content;

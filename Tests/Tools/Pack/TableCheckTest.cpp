@@ -49,6 +49,7 @@ TEST(TableCheck, RefusesABadReferenceByFileAndLine)
         {"class", "Status1\n9", R"(Status1 "9" is not in the table active_skill)"},
         {"class", "USkill2\n1", R"(USkill2 "1" is not of SkillType 3)"},
         {"class", "CT\n0", R"(CT "0" is below 1)"},
+        {"class", "ClassID\n64", R"(ClassID "64" is a class type's number, whose name the class would show)"},
         {"active_skill", "EffectID\n9", R"(EffectID "9" is not in the table skill_effect)"},
         {"active_skill", "InfoID\nNONE", R"(InfoID "NONE" needs the English text NONE)"},
         {"passive_skill", "IconPath\nb.png", R"(IconPath "b.png" is not among the game's files)"},

@@ -4,6 +4,8 @@
 #include "Library/QVLib/LanguageTables.h"
 #include "Tools/Pack/DatabaseWriter.h"
 
+#include <cctype>
+
 // The tables in Text/CODE become Language/text_CODE.dat, and Language/language.dat lists those.
 namespace Pack
 {
@@ -11,6 +13,9 @@ namespace
 {
 
 constexpr char FallbackCode[] = "en";
+// Beside a language's tables: the one name of each place, person and kind of enemy, and the words that its texts
+// must not call it by.
+constexpr char NamesFile[] = "Names.txt";
 
 using TextsByKey = std::map<std::string, sRow>;
 using FilesByCode = std::map<std::string, std::vector<Path>>;
@@ -55,6 +60,59 @@ void PackLanguage(const std::string& code, const FilesByCode& files, const std::
     languages.Insert("language", {.file = code, .cells = {{"Code", code}, {"File", database}}});
 }
 
+/// The words of a text, in lower case; a letter outside ASCII is taken as a part of its word.
+std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) || byte >= 0x80)
+            words.back() += static_cast<char>(std::tolower(byte));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+/// Refuses a text that calls something by another name than its own, or by that name's plural.
+void CheckNames(const Path& namesFile, const std::vector<Path>& files)
+{
+    std::map<std::string, std::string> names; // by the word that is refused
+    for (const sRow& row : ReadCsv(namesFile))
+    {
+        const auto name = row.cells.find("Name");
+        const auto others = row.cells.find("Not");
+        if (name == row.cells.end() || name->second.empty() || others == row.cells.end() ||
+            WordsOf(others->second).empty())
+        {
+            throw row.MakeError("expected a Name and the words, each of one word, that are Not it");
+        }
+        for (const std::string& word : WordsOf(others->second))
+        {
+            names.try_emplace(word, name->second);
+        }
+    }
+    for (const auto& [key, row] : ReadTexts(files))
+    {
+        for (const std::string& word : WordsOf(row.cells.at("Text")))
+        {
+            for (const std::string_view plural : {"es", "s", ""})
+            {
+                const bool isPlural = word.ends_with(plural) && word.size() > plural.size();
+                const auto name = names.find(isPlural ? word.substr(0, word.size() - plural.size()) : word);
+                if (name != names.end())
+                {
+                    throw row.MakeError(
+                        QVLib::MakeFormatString("%s says \"%s\" for %s", key, name->first, name->second));
+                }
+            }
+        }
+    }
+}
+
 void PackLanguages(const FilesByCode& files, const cOutputs& outputs)
 {
     cDatabaseWriter languages(outputs.PathOf("Language/language.dat"), QVLib::LanguageHeader);
@@ -80,6 +138,16 @@ void AddTextJobs(cPlan& plan)
     if (!files.empty())
     {
         plan.Add({"Language", inputs, std::bind_front(PackLanguages, files)});
+    }
+    for (const auto& [code, tables] : files)
+    {
+        const Path names = folder / code / NamesFile;
+        if (std::filesystem::exists(names))
+        {
+            std::vector<Path> read = tables;
+            read.push_back(names);
+            plan.Add({"Names " + code, read, [names, tables](const cOutputs&) { CheckNames(names, tables); }});
+        }
     }
 }
 

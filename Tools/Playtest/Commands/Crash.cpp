@@ -1,7 +1,9 @@
+#include "Classes/Data/Data.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tools/Playtest/Campaign/Fight.h"
 #include "Tools/Playtest/Command.h"
 #include "Tools/Playtest/Driver/ChildProcess.h"
+#include "Tools/Playtest/Driver/Company.h"
 #include "Tools/Playtest/Stress/Actions.h"
 #include "Tools/Playtest/Stress/Disk.h"
 #include "Tools/Playtest/Stress/Monkey.h"
@@ -153,7 +155,7 @@ void keepSave(const std::filesystem::path& dataFolder, const std::filesystem::pa
 
 void saveAll()
 {
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    company::saveWhatWaits();
 }
 
 /// Plays up to the action and saves all, so that whatever is written next is the action's own.

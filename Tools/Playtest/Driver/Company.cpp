@@ -2,8 +2,10 @@
 
 #include "Classes/BattleSystem/BattleCharacterManager.h"
 #include "Classes/BattleSystem/BattleNonPlayer.h"
+#include "Classes/BattleSystem/BattleSystem.h"
 #include "Classes/Data/ActiveSkill.h"
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/SkillManager.h"
@@ -92,6 +94,12 @@ void teach(cBattleCharacter& unit, unsigned skillDataID)
     const auto skill = cSingleton<cSkillManager>::Instance()->GenerateActiveSkill(skillDataID, unit.GetParty());
     skill->LevelUp(/*levelCap=*/1);
     unit.SetActiveSkill(skill->GetActiveSkillData()->GetSkillType(), skill);
+}
+
+bool saveWhatWaits()
+{
+    const auto& battle = QVLib::cSingleton<cGameSystem>::Instance()->GetBattleSystem();
+    return battle && battle->IsUnderWay() ? battle->SaveTurn() : cData::Instance()->SaveEverything();
 }
 
 }

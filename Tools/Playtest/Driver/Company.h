@@ -35,6 +35,10 @@ cMainMenuSystem& enterMenus(Driver& driver);
 std::shared_ptr<cBattleCharacter> enlist(const std::shared_ptr<cCharacter>& character);
 std::shared_ptr<cBattleCharacter> enlist(unsigned classID, ePartyType party);
 
+/// Saves every change that waits, as the game would: through the battle's save at a turn's start while one is under
+/// way, so that a test or a tool may set a save up in the middle of a battle.
+bool saveWhatWaits();
+
 /// Equips a battle unit with an active skill at its first level, for as long as the battle lasts.
 void teach(cBattleCharacter& unit, unsigned skillDataID);
 

@@ -38,8 +38,8 @@ Driver::Driver(const Options& options) : _options(options), _timeOfDay(microseco
         _options.server = _server.emplace(_options.serverPages).address();
     // No driver has this name, which is as good as having no sound device.
     setenv("SDL_AUDIODRIVER", "none", false);
-    _host = std::make_unique<shell::Host>(
-        shell::HostSettings{_options.dataFolder, _options.server, _options.helpDesk, _options.locale});
+    _host = std::make_unique<shell::Host>(shell::HostSettings{_options.dataFolder, _options.server, _options.helpDesk,
+                                                              _options.locale, _options.storeRepeat});
 
     QVLib::SetRandomState(_options.seed);
     // Lua's generator is the C library's.

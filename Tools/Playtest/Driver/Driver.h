@@ -44,6 +44,9 @@ struct Options
     std::chrono::seconds startTime{1'750'000'000};
     /// Whether the clock stands still while a request is under way, so that each reply arrives on the next frame.
     bool waitsForReplies = true;
+    /// How the sandbox store answers a second time for each purchase: "now", "event", "verify" or "restart"; empty for
+    /// never.
+    std::string storeRepeat;
 };
 
 /// Plays the real game, under its Java classes, with a stepped clock and without display or sound.

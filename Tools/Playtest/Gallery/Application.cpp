@@ -59,6 +59,14 @@ const GalleryEntry inviteCode("store-invite-code", [](Driver& driver) {
     driver.type("4F2A9C71");
 });
 
+const GalleryEntry emptyCode("store-invite-code-empty", [](Driver& driver) {
+    openStore(driver);
+    driver.tap("OnClick2");
+    driver.tap("cDialogBox > OK");
+    driver.tap("cInviteCodeUI > OK");
+    driver.waitFor("cDialogBox");
+});
+
 }
 
 }

@@ -1,6 +1,7 @@
 #include "Tools/Playtest/Stress/StagedSave.h"
 
 #include "Classes/BattleSystem/BattleParts.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/FlowManager.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/LevelManager.h"
@@ -34,7 +35,7 @@ int writeSave(const Options& options, unsigned level)
     clearLevelsBefore(level);
     if (level <= lastLevelWithLessons)
         QVLib::cSingleton<cFlowManager>::Instance()->MarkTag(storyTag);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    cData::Instance()->SaveEverything();
     driver.expectNoProblems();
     return EXIT_SUCCESS;
 }

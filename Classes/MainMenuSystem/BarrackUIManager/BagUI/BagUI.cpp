@@ -1,6 +1,7 @@
 #include "Classes/MainMenuSystem/BarrackUIManager/BagUI/BagUI.h"
 
 #include "Classes/Command/Prompts.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/EnumIcons.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
@@ -73,5 +74,5 @@ void cBagUI::DiscardSelectedWeapon()
     ClearWeaponInfo();
     cSingleton<cWeaponManager>::Instance()->RemoveWeapon(_SelectedWeaponID);
     Refresh();
-    SaveGame();
+    cData::Instance()->SaveAction();
 }

@@ -1,6 +1,7 @@
 #include "Classes/MainMenuSystem/BarrackUIManager/ShopUI/ShopUI.h"
 
 #include "Classes/Command/Prompts.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponListUI.h"
 #include "Classes/MainMenuSystem/ItemPageView/ItemPageView.h"
@@ -98,5 +99,5 @@ void cShopUI::OnBuyButtonClicked()
     _SelectedWeaponID = 0;
     CreateWeapon(*weapon->GetWeaponData());
     ShowPursesAndOffers();
-    SaveGame();
+    cData::Instance()->SaveAction();
 }

@@ -170,6 +170,20 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
     EXPECT_EQ(GameInfo().GetMoney(), 90);
 }
 
+TEST_F(PurchaseScreen, AnEmptyFieldIsAskedAboutInAWholeSentenceAndBuysWithoutACode)
+{
+    StartAndOpen();
+    TypeCode("\n");
+    const std::string question = screen::captionOf(Game().waitFor("cDialogBox > _Label"));
+    for (const char* gap : {" ?", " .", " \n", "  "})
+        EXPECT_THAT(question, testing::Not(HasSubstr(gap))) << question;
+    EXPECT_THAT(question, testing::EndsWith("?")) << question;
+    Game().tap("cDialogBox > OK");
+    DismissNotice(THANKS);
+    EXPECT_FALSE(screen::showsText(CODE_REFUSED));
+    EXPECT_EQ(GameInfo().GetMoney(), 30);
+}
+
 TEST_F(PurchaseScreen, TappingTheFieldOnOrBesideTheTextStartsTheCodeAfresh)
 {
     StartAndOpen();
@@ -183,7 +197,7 @@ TEST_F(PurchaseScreen, TappingTheFieldOnOrBesideTheTextStartsTheCodeAfresh)
         Game().type(code);
     }
     Game().type("\n");
-    Game().waitForText("code NEW?");
+    Game().waitForText("code \"NEW\"?");
     Game().tap("cDialogBox > Cancel");
     Close();
     EXPECT_TRUE(Receipts().empty());
@@ -202,7 +216,7 @@ TEST_F(PurchaseScreen, TheCodeTakesEightBytesAndCancellingItBuysNothing)
         Game().host().insertText(text);
     Game().tap("cInviteCodeUI > OK");
     Game().type("\n");
-    Game().waitForText("code 12345678?");
+    Game().waitForText("code \"12345678\"?");
     Game().tap("cDialogBox > Cancel");
     Close();
     EXPECT_TRUE(Receipts().empty());
@@ -213,7 +227,7 @@ TEST_F(PurchaseScreen, ACodeTypedOrPastedAsItIsShownLosesItsSpaces)
     StartAndOpen();
     TypeCode("C446 C27F");
     Game().tap("cInviteCodeUI > OK");
-    Game().waitForText("code C446C27F?");
+    Game().waitForText("code \"C446C27F\"?");
     Game().tap("cDialogBox > Cancel");
     Game().waitUntilGone("cInviteCodeUI");
 
@@ -221,7 +235,7 @@ TEST_F(PurchaseScreen, ACodeTypedOrPastedAsItIsShownLosesItsSpaces)
     for (const char* pasted : {"C446 C27F", " 1 ", "12 34"})
         Game().host().insertText(pasted);
     Game().type("\n");
-    Game().waitForText("code C446C27F?");
+    Game().waitForText("code \"C446C27F\"?");
     Game().tap("cDialogBox > Cancel");
     Close();
     EXPECT_TRUE(Receipts().empty());
@@ -284,6 +298,8 @@ TEST_F(PurchaseScreen, AnUnreadableInviteScreenLeavesTheStoreUsable)
     _Overlay.Write("UI/CCB/InviteCodeInputUI.ccbi", "broken");
     StartAndOpen();
     TypeCode("");
-    EXPECT_THAT(Game().takeProblems(), ElementsAre(HasSubstr("InviteCodeInputUI")));
+    Game().waitForText("The invite code cannot be entered without UI/CCB/InviteCodeInputUI.ccbi");
+    EXPECT_THAT(Game().takeProblems(), testing::Contains(HasSubstr("InviteCodeInputUI")));
+    Game().tap("MessageBox > OK");
     Close();
 }

@@ -1,7 +1,9 @@
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Classes/MainMenuSystem/Player.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Node.h"
 #include "Generated/Settings.h"
@@ -10,11 +12,34 @@
 #include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
+#include <dlfcn.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 using playtest::Driver;
+
+namespace
+{
+
+/// The salt of each key that has been derived from a pass phrase in this process.
+std::vector<std::string> DerivedSalts;
+
+}
+
+/// Takes the place of the cipher library's derivation of keys, to count them; the derivation of a file's key from its
+/// salt runs again for every open that passes a pass phrase.
+extern "C" int PKCS5_PBKDF2_HMAC_SHA1(const char* passPhrase, int passPhraseLength, const unsigned char* salt,
+                                      int saltLength, int iterations, int keyLength, unsigned char* key)
+{
+    using Derive = int (*)(const char*, int, const unsigned char*, int, int, int, unsigned char*);
+    static const auto derive = reinterpret_cast<Derive>(dlvsym(RTLD_NEXT, "PKCS5_PBKDF2_HMAC_SHA1", "OPENSSL_3.0.0"));
+    // The key of a page's checksum comes from the file's key by a couple of rounds, which cost nothing.
+    constexpr int FEWEST_ROUNDS_OF_A_PASS_PHRASE = 1000;
+    if (iterations >= FEWEST_ROUNDS_OF_A_PASS_PHRASE)
+        DerivedSalts.emplace_back(reinterpret_cast<const char*>(salt), saltLength);
+    return derive(passPhrase, passPhraseLength, salt, saltLength, iterations, keyLength, key);
+}
 
 namespace
 {
@@ -52,6 +77,28 @@ protected:
     }
 
     void ExpectSaveRefused() { ExpectStopNaming(_DataFolder.PathOf(SAVE)); }
+
+    /// Edits the save by hand, as a player with the pass phrase could.
+    void EditSave(const std::function<void(const QVLib::QVData::Connection&)>& edit)
+    {
+        const QVLib::QVData::Connection save = QVLib::QVData::OpenDatabase(_DataFolder.PathOf(SAVE));
+        ASSERT_TRUE(QVLib::QVData::sqlite3_key(save, Settings::DatabasePassPhrase));
+        edit(save);
+    }
+
+    /// The game's own tables, without the one that counts their upgrades.
+    static std::vector<std::string> TablesOf(const QVLib::QVData::Connection& save)
+    {
+        std::vector<std::string> tables;
+        QVLib::QVData::Select(save,
+                              "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN ('meta', "
+                              "'sqlite_sequence')",
+                              [&](int, char** values, char**) {
+                                  tables.emplace_back(values[0]);
+                                  return true;
+                              });
+        return tables;
+    }
 };
 
 namespace fs = std::filesystem;
@@ -125,6 +172,9 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Shader/Character.vsh", std::nullopt},
         {"Fonts/Lato-Bold.ttf", "not a font"},
         {"Fonts/Lato-Bold.ttf", std::nullopt},
+        // The faces of headings and figures, which would otherwise be set in the default one.
+        {"Fonts/Vollkorn-Bold.ttf", ""},
+        {"Fonts/Lato-Black.ttf", "\x00\x01\x00\x00 garbled"},
         {"UI/CCB/MainMenu.ccbi", std::nullopt},
         {"UI/CCB/MainMenu.ccbi", "<not a layout"},
         {"Data/data.info", "not the tables of a save"},
@@ -158,6 +208,21 @@ TEST_F(StartUp, ANewPlayerIsToldOfTheDamagedInstallationAndOfNoSave)
     EXPECT_THAT(result.Output, testing::HasSubstr("cannot start without Data/data.info, which is missing or damaged"));
     EXPECT_THAT(result.Output, testing::Not(testing::HasSubstr("saved game")));
     EXPECT_FALSE(_DataFolder.Has(SAVE));
+}
+
+TEST_F(StartUp, KeysEachDatabaseOnceForItsCheckAndItsUse)
+{
+    // The databases keep the salt of their keys in their first bytes, and a copy keeps the salt of its original.
+    constexpr std::size_t SALT_SIZE = 16;
+    MakeSave();
+    DerivedSalts.clear();
+    StartGame();
+    for (const char* database : {"Data/zem.dat", "Language/language.dat", "Language/text_en.dat", SAVE})
+    {
+        const std::string salt = _DataFolder.Read(database).substr(0, SALT_SIZE);
+        EXPECT_EQ(std::ranges::count(DerivedSalts, salt), 1) << database;
+    }
+    EXPECT_EQ(DerivedSalts.size(), 4u);
 }
 
 TEST_F(StartUp, UncoversTheLoadingPictureInSixteenEqualSteps)
@@ -218,6 +283,39 @@ TEST_F(StartUp, StopsAtASaveThatHasLostATable)
     ExpectSaveRefused();
 }
 
+TEST_F(StartUp, StopsAtACompanyWithoutItsPlayerAndTakesWhatANewSaveOrAnEarlierBuildLeft)
+{
+    const std::function<void(const QVLib::QVData::Connection&)> taken[] = {
+        // Every table and no row, as a first start that was killed before its first commit leaves the save.
+        [](const auto& save) {
+            const std::vector<std::string> tables = TablesOf(save);
+            ASSERT_THAT(tables, testing::Contains("game_info"));
+            for (const std::string& table : tables)
+                ASSERT_TRUE(QVLib::QVData::Execute(save, "DELETE FROM `" + table + "`"));
+        },
+        // An earlier build inserted its rows before their first save, and the start clears those.
+        [](const auto& save) {
+            ASSERT_TRUE(QVLib::QVData::Execute(
+                save, "UPDATE game_info SET Ready = 0; UPDATE character SET Ready = 0; UPDATE weapon SET Ready = 0"));
+        },
+    };
+    for (const auto& edit : taken)
+    {
+        std::filesystem::remove(_DataFolder.PathOf(SAVE));
+        MakeSave();
+        EditSave(edit);
+        RunGame([](Driver& game) {
+            game.waitFor("cTitleScreen");
+            const auto company = QVLib::cSingleton<cCharacterManager>::Instance()->FindAllCharacters();
+            ASSERT_EQ(company.size(), 1u);
+            EXPECT_EQ(company.front()->GetCharacterID(), GameInfo().GetMainCharacterID());
+        });
+    }
+
+    EditSave([](const auto& save) { ASSERT_TRUE(QVLib::QVData::Execute(save, "DELETE FROM game_info")); });
+    ExpectSaveRefused();
+}
+
 TEST_F(StartUp, StopsAtASaveThatCannotBeWritten)
 {
     MakeSave();
@@ -262,7 +360,7 @@ TEST_F(StartUp, ResumesAStartedLevelWithoutAskingTheFlowScript)
 {
     RunGame([](Driver&) {
         QVLib::cSingleton<cLevelManager>::Instance()->FindLevel(1)->SetIsStarted(true);
-        GameSystem().Save();
+        cData::Instance()->SaveEverything();
     });
     SetFlowScript("flow:OnGameLoaded(function() asked = true end)");
     Game().launch();
@@ -279,7 +377,7 @@ TEST_F(DamagedTavern, NamesItsScriptAndStaysShutAndTheSaveIsLeftAsItWas)
     _Overlay.Write(TAVERN_SCRIPT, "not enciphered");
     auto& game = StartGame();
     EnterMainMenu(game, {1000, 10}, 1);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    cData::Instance()->SaveEverything();
     const std::string save = _DataFolder.Read(SAVE);
 
     game.tap("OnTavernButtonClicked");
@@ -294,39 +392,93 @@ using DamagedScreen = cMarketTest;
 
 TEST_F(DamagedScreen, BetweenBattlesIsNamedWhereItOpensAndTheSaveIsLeftAsItWas)
 {
+    const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() / 2); };
+    const auto garble = [](const std::string&) { return "\x89 not a layout \xff"; };
+    const auto empty = [](const std::string&) { return ""; };
     struct sCase
     {
         const char* File;
         /// Makes the damaged bytes from the shipped ones.
         std::function<std::string(const std::string&)> Damage;
-        const char* Button;
+        /// From the main menu: the last one opens the screen.
+        std::vector<const char*> Taps;
         const char* WhatStops;
         const char* Screen;
+        /// What the player holds for the screen to be offered at all.
+        std::function<void()> Prepare = [] {};
     };
+    const auto fallHero = [] { PlayerCharacters().FindCharacter(GameInfo().GetMainCharacterID())->SetIsDead(true); };
     const sCase cases[] = {
-        {"UI/CCB/TavernUI.ccbi", [](const std::string&) { return "\x89 not a layout \xff"; }, "OnTavernButtonClicked",
-         "The tavern cannot open", "cTavernUI"},
+        {"UI/CCB/TavernUI.ccbi", garble, {"OnTavernButtonClicked"}, "The tavern cannot open", "cTavernUI"},
         {"UI/CCB/BarrackCharacterListUI.ccbi",
-         [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
-         "OnBarrackCharacterListButtonClicked", "The company cannot open", "cBarrackCharacterListUI"},
-        {"UI/CCB/MysteryUI.ccbi", [](const std::string&) { return ""; }, "OnMysteryButtonClicked",
-         "The shrine cannot open", "cMysteryUI"},
+         cut,
+         {"OnBarrackCharacterListButtonClicked"},
+         "The company cannot open",
+         "cBarrackCharacterListUI"},
+        {"UI/CCB/MysteryUI.ccbi", empty, {"OnMysteryButtonClicked"}, "The shrine cannot open", "cMysteryUI"},
+        {"UI/CCB/SettingUI.ccbi", garble, {"OnSettingButtonClicked"}, "The settings cannot open", "cSettingUI"},
+        {"UI/CCB/WeaponEditorUI.ccbi",
+         cut,
+         {"OnBarrackCharacterListButtonClicked", "OnWeaponButtonClicked"},
+         "The armoury cannot open",
+         "cWeaponEditorUI"},
+        {"UI/CCB/SkillEditorUI.ccbi",
+         empty,
+         {"OnBarrackCharacterListButtonClicked", "OnSkillButtonClicked"},
+         "The skills cannot open",
+         "cSkillEditorUI"},
+        {"UI/CCB/BatchDeleteCharacterUI.ccbi",
+         garble,
+         {"OnBarrackCharacterListButtonClicked", "OnFireButtonClicked"},
+         "The dismissal cannot open",
+         "cBatchDeleteCharacterUI"},
+        // Before the price is taken, which a draw without a result to show would spend for nothing.
+        {"UI/CCB/MysteryResultUI.ccbi",
+         cut,
+         {"OnMysteryButtonClicked", "OnCoinRandomClicked"},
+         "The shrine cannot draw",
+         "cMysteryResultUI"},
+        {"UI/CCB/MysteryResultUI.ccbi",
+         garble,
+         {"OnMysteryButtonClicked", "OnRandomClicked"},
+         "The shrine cannot draw",
+         "cMysteryResultUI"},
+        {"UI/CCB/IAPUI.ccbi", empty, {"OnIAPButtonClicked"}, "The gem store cannot open", "cIAPUI"},
+        {"UI/CCB/CreditUI.ccbi", cut, {"OnCreditButtonClicked"}, "The credits cannot open", "cCreditUI"},
+        {"UI/CCB/InviteCodeInputUI.ccbi",
+         garble,
+         {"OnIAPButtonClicked", "_Button1", "cDialogBox > OK"},
+         "The invite code cannot be entered",
+         "cInviteCodeUI"},
+        // The hero has fallen and no free cure is left, so curing asks what to pay with.
+        {"UI/CCB/CureDialogBox.ccbi",
+         empty,
+         {"OnBarrackCharacterListButtonClicked", "_CureButton"},
+         "The cure cannot be offered",
+         "cCureDialogBox",
+         fallHero},
     };
+    constexpr sPurse PURSE{1000, 10};
     auto& game = StartGame();
-    EnterMainMenu(game, {1000, 10}, 1);
-    QVLib::cSingleton<cGameSystem>::Instance()->Save();
+    EnterMainMenu(game, PURSE, 1);
+    cData::Instance()->SaveEverything();
     const std::string save = _DataFolder.Read(SAVE);
 
-    for (const auto& [file, damage, button, whatStops, screen] : cases)
+    for (const auto& [file, damage, taps, whatStops, screen, prepare] : cases)
     {
         SCOPED_TRACE(file);
+        prepare();
         _Overlay.Write(file, damage(engine::files::read(file).value()));
-        game.tap(button);
+        for (const char* button : taps)
+            game.tap(button);
         game.waitForText(std::string(whatStops) + " without " + file + ", which is missing or damaged");
         EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(file)));
         game.tap("MessageBox > OK");
+        game.wait(1);
         EXPECT_FALSE(screen::shows(screen));
+        EXPECT_EQ(Purse(), PURSE);
         std::filesystem::remove(_Overlay.PathOf(file));
+        EnterMainMenu(game, PURSE, 1);
     }
     EXPECT_TRUE(_DataFolder.Read(SAVE) == save);
 }

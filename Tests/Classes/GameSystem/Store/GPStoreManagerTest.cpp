@@ -8,6 +8,7 @@
 #include "Engine/Jni/Jni.h"
 #include "Shell/LocalServer/Pages.h"
 #include "Tests/Support/ScriptedGameTest.h"
+#include "Tools/Playtest/Stress/Disk.h"
 
 #include <thread>
 
@@ -43,6 +44,29 @@ void DefineEmptyStoreClass()
     ASSERT_NE(defined, nullptr);
 }
 
+constexpr char THANKS[] = "Your gems have arrived";
+
+/// Plays on while the server's thread takes real time, since the game's clock runs faster than the server's. Tells
+/// whether the condition came true in ten seconds.
+bool WaitAlso(playtest::Driver& game, const std::function<bool()>& condition)
+{
+    for (int step = 0; step < 200 && !condition(); ++step)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        game.wait(0.1f);
+    }
+    return condition();
+}
+
+/// Buys the pack of 30 on the purchase screen, without an invite code.
+void BuyFirstPack(playtest::Driver& game)
+{
+    game.clearScene();
+    QVLib::cSingleton<cGameSystem>::Instance()->GetIAPUIManager()->SetIsActive(true);
+    game.tap("cIAPUI > _Button1");
+    game.tap("cDialogBox > Cancel");
+}
+
 }
 
 TEST(StoreProduct, ReadsItsCostFromThePriceAndIsEmptiedByBadDetails)
@@ -62,19 +86,21 @@ TEST(StoreProduct, ReadsItsCostFromThePriceAndIsEmptiedByBadDetails)
     EXPECT_EQ(product.GetCost(), 0);
 }
 
-TEST_F(Store, TheBonusIsPaidAndLoggedOnlyWithTheReferralThatItRewards)
+TEST_F(Store, TheBonusIsAlwaysPaidButLoggedOnlyWithTheReferralThatItRewards)
 {
     struct sCase
     {
         const char* Transaction;
         const char* ClaimingCode;
         bool IsInvitePurchase;
-        int Paid;
+        std::int64_t Logged;
         bool IsInviting;
         bool IsClaimed;
     };
-    const sCase cases[] = {{"refused code", "FRIEND", false, 162, true, false},
-                           {"no code", "", true, 162, false, false},
+    // Once a payment has found a code waiting, the store says so for the rest of the run.
+    const sCase cases[] = {{"no code", "", true, 162, false, false},
+                           {"refused code", "FRIEND", false, 162, true, false},
+                           {"no code after one", "", true, 162, true, false},
                            {"accepted code", "FRIEND", true, 172, true, true}};
 
     StartGame();
@@ -85,19 +111,20 @@ TEST_F(Store, TheBonusIsPaidAndLoggedOnlyWithTheReferralThatItRewards)
         SCOPED_TRACE(purchase.Transaction);
         const auto moneyBefore = GameInfo().GetMoney();
         GameInfo().SetClaimingCode(purchase.ClaimingCode);
-        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_2_ID, purchase.Transaction, purchase.IsInvitePurchase,
-                                               10);
+        engine::jni::callStatic<void>("com/orbel/tarvo/StoreHelper", "transactionCompleted", true,
+                                      std::string(IAP_PACK_2_ID), std::string(purchase.Transaction),
+                                      purchase.IsInvitePurchase, 10);
         EXPECT_FALSE(reported) << "the game must not run inside a call from Java";
         Game().step();
 
         const auto log = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindPurchaseLog(purchase.Transaction);
-        EXPECT_EQ(log->GetValue(), purchase.Paid);
-        EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + purchase.Paid);
+        EXPECT_EQ(log->GetValue(), purchase.Logged);
+        EXPECT_EQ(GameInfo().GetMoney(), moneyBefore + 172);
         EXPECT_EQ(GameInfo().GetIsReferralClaimed(), purchase.IsClaimed);
         EXPECT_EQ(GameInfo().GetClaimingCode(), "");
         EXPECT_EQ(std::exchange(reported, std::nullopt), purchase.IsInviting);
     }
-    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 162);
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 4 * 162);
 }
 
 TEST_F(Store, AnUnlistedProductPaysNothingButItsTransactionIsClosed)
@@ -165,18 +192,25 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         std::tuple<bool, bool, int> Answer;
         ePurchaseState StateAfter;
         std::int64_t Credited;
+        std::int64_t Logged;
         const char* ClaimingCode = "";
     };
     using enum ePurchaseState;
     const sCase cases[] = {
-        {"confirmed", Started, {R"({"error":0})"}, {true, true, 30}, Notified, 30},
-        {"bonus", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 34}, Notified, 34, "FRIEND"},
-        {"bonus without a referral", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 30}, Notified, 30},
-        {"refused", Started, {R"({"error":2})"}, {true, false, 0}, Notified, 0},
-        {"unanswered", Verified, {"", 500}, {false, false, 0}, Verified, 0},
+        {"confirmed", Started, {R"({"error":0})"}, {true, true, 30}, Notified, 30, 30},
+        {"bonus", Verified, {R"({"error":0,"invite":1,"bonus":4})"}, {true, true, 34}, Notified, 34, 34, "FRIEND"},
+        {"bonus without a referral",
+         Verified,
+         {R"({"error":0,"invite":1,"bonus":4})"},
+         {true, true, 34},
+         Notified,
+         34,
+         30},
+        {"refused", Started, {R"({"error":2})"}, {true, false, 0}, Notified, 0, 0},
+        {"unanswered", Verified, {"", 500}, {false, false, 0}, Verified, 0, 0},
         // The player was told as the money came; the store only learns of it now.
-        {"credited before", Credited, {"", 500}, {false, false, 0}, Notified, 0},
-        {"finished", Notified, {R"({"error":0})"}, {false, false, 0}, Notified, 0},
+        {"credited before", Credited, {"", 500}, {false, false, 0}, Notified, 0, 30},
+        {"finished", Notified, {R"({"error":0})"}, {false, false, 0}, Notified, 0, 0},
     };
 
     StartGame();
@@ -188,7 +222,7 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         if (purchase.State == Verified)
             ledgers.LogVerified(purchase.Transaction, 0, false, 0);
         if (purchase.State == Credited)
-            QVLib::cSingleton<cData>::Instance()->CommitAction({ledgers.LogValue(purchase.Transaction, 30)});
+            QVLib::cSingleton<cData>::Instance()->SaveAction({ledgers.LogValue(purchase.Transaction, 30)});
         if (purchase.State == Notified)
             ledgers.LogNotified(purchase.Transaction);
         Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
@@ -205,27 +239,91 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
         EXPECT_EQ(answer, purchase.Answer);
         EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetState(), purchase.StateAfter);
         EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, purchase.Credited);
-        if (purchase.Credited)
-        {
-            EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetValue(), purchase.Credited);
-        }
+        EXPECT_EQ(ledgers.FindPurchaseLog(purchase.Transaction)->GetValue(), purchase.Logged);
     }
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 3 * 30);
 }
 
-TEST_F(Store, PaysATransactionOnceThoughTheStoreAnswersForItTwice)
+struct sRepeat
 {
-    StartGame();
-    const auto moneyBefore = GameInfo().GetMoney();
-    for (int answer = 0; answer < 2; ++answer)
-        GetIAPDelegate()->TransactionCompleted(true, IAP_PACK_1_ID, "twice", false, 0);
-    Game().wait(0.5f);
+    const char* Name;
+    /// How the sandbox store hands on its answer a second time.
+    const char* Mode;
+    /// How long the server takes to check a receipt.
+    int CheckSeconds;
+    std::size_t Checks;
+};
 
-    EXPECT_EQ(GameInfo().GetMoney() - moneyBefore, 30);
+class StoreAnsweringTwice : public cScriptedGameTest, public testing::WithParamInterface<sRepeat>
+{
+};
+
+TEST_P(StoreAnsweringTwice, PaysAPurchaseOnceAndThanksOnce)
+{
+    const sRepeat& repeat = GetParam();
+    _Options.storeRepeat = repeat.Mode;
+    _Options.waitsForReplies = repeat.CheckSeconds == 0;
+    StartGame();
+    Game().server().setPage("verifyGP.php", [&repeat](const shell::Form&) {
+        std::this_thread::sleep_for(std::chrono::seconds(repeat.CheckSeconds));
+        return shell::Reply{R"({"error":0})"};
+    });
+    GameInfo().ModifyMoney(1000 - GameInfo().GetMoney());
+    BuyFirstPack(Game());
+    ASSERT_TRUE(WaitAlso(Game(), [] { return screen::showsText(THANKS); }));
+    Game().tapAt({568, 384});
+    // Time enough for the second answer, and for whatever it would show.
+    WaitAlso(Game(), [] { return false; });
+
+    EXPECT_FALSE(screen::showsText(THANKS));
+    EXPECT_EQ(GameInfo().GetMoney(), 1030);
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 30);
     const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs.front()->GetValue(), 30);
+    EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Notified);
+    EXPECT_EQ(Game().server().requestsTo("verifyGP.php").size(), repeat.Checks);
+}
+
+const sRepeat REPEATS[] = {
+    {"AtOnce", "now", 0, 1}, {"OnTheNextEvent", "event", 0, 1}, {"AfterASecondSlowCheck", "verify", 5, 2}};
+INSTANTIATE_TEST_SUITE_P(Store, StoreAnsweringTwice, testing::ValuesIn(REPEATS),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Store, APurchaseWhoseNoticeAKillCutShortIsNotPaidAgainWhenTheStoreHandsItOnAtTheNextStart)
+{
+    const auto expectCredited = [](ePurchaseState state) {
+        EXPECT_EQ(GameInfo().GetMoney(), 1030);
+        EXPECT_EQ(GameInfo().GetPurchaseMoney(), 30);
+        const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs.front()->GetValue(), 30);
+        EXPECT_EQ(logs.front()->GetState(), state);
+    };
+    _Options.storeRepeat = "restart";
+    RunGameAndKill([](playtest::Driver& game) {
+        GameInfo().ModifyMoney(1000 - GameInfo().GetMoney());
+        game.clearScene();
+        GameSystem().GetIAPUIManager()->SetIsActive(true);
+        game.tap("cIAPUI > _Button1");
+        // The claiming code, the store's record of the transaction and its check, then the credit.
+        constexpr int COMMITS_BEFORE_THE_NOTICE = 4;
+        playtest::disk::killBeforeCommit(COMMITS_BEFORE_THE_NOTICE);
+        game.tap("cDialogBox > Cancel");
+        game.wait(5);
+    });
+    // A store that does not hand it on shows what the kill left.
+    _Options.storeRepeat = "";
+    RunGame([&](playtest::Driver&) { expectCredited(ePurchaseState::Credited); });
+
+    _Options.storeRepeat = "restart";
+    StartGame();
+    Game().waitUntil([] { return QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindRetryPurchaseLog().empty(); },
+                     "the store's notice");
+    Game().wait(1);
+    EXPECT_EQ(Game().server().requestsTo("verifyGP.php").size(), 1u) << "the store hands the purchase on again";
+    EXPECT_FALSE(screen::showsText(THANKS));
+    expectCredited(ePurchaseState::Notified);
 }
 
 TEST_F(Store, AsksNoRetryOfAPurchaseWhoseCheckIsUnderWay)
@@ -237,21 +335,10 @@ TEST_F(Store, AsksNoRetryOfAPurchaseWhoseCheckIsUnderWay)
         std::this_thread::sleep_for(std::chrono::seconds(3));
         return shell::Reply{R"({"error":0})"};
     });
-    // The game's clock runs faster than the server's.
-    const auto waitAlso = [this](const std::function<bool()>& condition) {
-        for (int step = 0; step < 200 && !condition(); ++step)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            Game().wait(0.1f);
-        }
-        return condition();
-    };
+    const auto waitAlso = [this](const std::function<bool()>& condition) { return WaitAlso(Game(), condition); };
     auto& ledgers = *QVLib::cSingleton<cPurchaseLogManager>::Instance();
     const auto moneyBefore = GameInfo().GetMoney();
-    Game().clearScene();
-    GameSystem().GetIAPUIManager()->SetIsActive(true);
-    Game().tap("cIAPUI > _Button1");
-    Game().tap("cDialogBox > Cancel");
+    BuyFirstPack(Game());
     ASSERT_TRUE(waitAlso([&] { return !ledgers.FindRetryPurchaseLog().empty(); }));
 
     std::optional<bool> carriedOut;

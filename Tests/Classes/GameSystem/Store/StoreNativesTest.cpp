@@ -1,4 +1,7 @@
 #include "Classes/Data/GameInfo.h"
+#include "Classes/Data/GameInfoManager.h"
+#include "Classes/Data/PurchaseLogManager.h"
+#include "Classes/GameSystem/Store/Store.h"
 #include "Engine/Jni/Jni.h"
 #include "Tests/Support/ScriptedGameTest.h"
 
@@ -12,6 +15,20 @@ namespace
 
 constexpr const char* STORE_HELPER = "com/orbel/tarvo/StoreHelper";
 
+/// What the Java side calls as the store hands a transaction on: a delivery logs it first, and an answer verifies it
+/// and completes it.
+void Deliver(const std::string& transaction)
+{
+    callStatic<void>(STORE_HELPER, "logTransaction", transaction, std::string(IAP_PACK_1_ID));
+    callStatic<void>(STORE_HELPER, "transactionVerifing", std::string(IAP_PACK_1_ID), transaction);
+}
+
+void Answer(const std::string& transaction)
+{
+    callStatic<void>(STORE_HELPER, "logVerified", transaction, 0, false, 0);
+    callStatic<void>(STORE_HELPER, "transactionCompleted", true, std::string(IAP_PACK_1_ID), transaction, false, 0);
+}
+
 }
 
 TEST_F(StoreNatives, TheJavaSideReadsBackTheNextPurchaseTimeAtOnceAndFindsTheVerifyingPage)
@@ -21,4 +38,39 @@ TEST_F(StoreNatives, TheJavaSideReadsBackTheNextPurchaseTimeAtOnceAndFindsTheVer
     EXPECT_EQ(callStatic<int>(STORE_HELPER, "getNextMMPurchaseTime"), 12345);
     EXPECT_EQ(GameInfo().GetNextMMPurchaseTime(), 12345);
     EXPECT_THAT(callStatic<std::string>(STORE_HELPER, "getVerifyURL"), testing::EndsWith("/verifyGP.php"));
+}
+
+TEST_F(StoreNatives, ATransactionIsPaidOnceHoweverOftenTheStoreHandsItOn)
+{
+    StartGame();
+    auto& ledgers = *QVLib::cSingleton<cPurchaseLogManager>::Instance();
+    std::vector<bool> reported;
+    GetStore()->SetTransactionCompleted([&](bool paid, auto&, auto&, bool, bool) { reported.push_back(paid); });
+    GameInfo().ModifyMoney(1000 - GameInfo().GetMoney());
+
+    Deliver("twice");
+    Answer("twice");
+    // A second answer, then the delivery that a store makes again at a later start.
+    Answer("twice");
+    Deliver("twice");
+    Answer("twice");
+    // A kill between the credit and the store's notice leaves this; the store delivers it again at the next start.
+    QVLib::cSingleton<cGameInfoManager>::Instance()->SavePlayerAction([](cGameInfo& info) { info.ModifyMoney(30); },
+                                                                      {ledgers.LogValue("killed", 30)});
+    Deliver("killed");
+    Answer("killed");
+    Game().step(2);
+
+    EXPECT_EQ(GameInfo().GetMoney(), 1060);
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 30);
+    EXPECT_THAT(reported, testing::ElementsAre(true));
+    const auto logs = ledgers.FindAllPurchaseLog();
+    ASSERT_EQ(logs.size(), 2u);
+    for (const auto& log : logs)
+    {
+        SCOPED_TRACE(log->GetTransactionID());
+        EXPECT_EQ(log->GetValue(), 30);
+        EXPECT_EQ(log->GetState(), ePurchaseState::Notified);
+    }
+    EXPECT_EQ(logs.front()->GetProductID(), IAP_PACK_1_ID);
 }

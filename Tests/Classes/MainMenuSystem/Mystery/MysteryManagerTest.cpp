@@ -120,17 +120,3 @@ TEST_F(MysteryManager, AReservedWeaponIsSoldOnceAndLeavesTheCounterAlone)
     EXPECT_EQ(Draw(&cMysteryManager::CoinRandomItem).Data->GetLevel(), 1);
     EXPECT_EQ(Purse(), sPurse{});
 }
-
-TEST_F(MysteryManager, PrizesAreGivenAndPaidForWithoutAResultScreen)
-{
-    _Overlay.Write("UI/CCB/MysteryResultUI.ccbi", "broken");
-    Start();
-    const int curesBefore = GameInfo().GetCureRemainder();
-    for (int draw = 0; draw < 30; ++draw)
-        Mystery().RandomItem();
-    const int cures = GameInfo().GetCureRemainder() - curesBefore;
-    EXPECT_GT(cures, 0);
-    EXPECT_EQ(cures + CountSpareWeapons(), 30);
-    EXPECT_EQ(Purse().Money, 100'000 - 300);
-    EXPECT_FALSE(Game().takeProblems().empty());
-}

@@ -28,6 +28,8 @@ public:
     QV_COLUMN(cBasicString, Name);
     QV_COLUMN(std::int64_t, Count);
     QV_COLUMN(float, Weight);
+
+    bool IsAmount(const cBasicString& column) const override { return column == "Count"; }
 };
 
 std::string Model(const std::string& table, const std::vector<std::string>& upgrades = {})
@@ -62,7 +64,7 @@ protected:
                _Model.AttachDataModel("data", "");
     }
 
-    bool SaveAll() { return _Model.Commit({}, ePending::Include); }
+    bool SaveAll() { return _Model.CommitEverything(); }
 
     std::shared_ptr<cItemSO> Create(const char* name)
     {
@@ -163,7 +165,7 @@ TEST_F(DataModel, ANewRecordKeepsItsUIDAndReachesTheFileOnlyWithItsCommit)
     EXPECT_LT(unsaved->GetUID(), saved->GetUID());
     EXPECT_TRUE(ReadBothFiles() == files);
 
-    ASSERT_TRUE(_Model.Commit({saved}, ePending::Exclude));
+    ASSERT_TRUE(_Model.CommitRecords({saved}));
     EXPECT_TRUE(unsaved->IsDirty());
     EXPECT_FALSE(saved->IsDirty());
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("saved"));
@@ -198,12 +200,15 @@ TEST_F(DataModel, ACommitWritesAllOrNone)
     struct sCase
     {
         const char* name;
-        ePending pending;
+        bool isEverything;
         std::vector<std::string> saved;
     };
-    for (const sCase& test : {sCase{"listed only", ePending::Exclude, {"first", "bad"}},
-                              sCase{"with the rest", ePending::Include, {"first", "bad", "along"}}})
+    for (const sCase& test :
+         {sCase{"listed only", false, {"first", "bad"}}, sCase{"with the rest", true, {"first", "bad", "along"}}})
     {
+        const auto commit = [&](const RecordList& records) {
+            return test.isEverything ? _Model.CommitEverything() : _Model.CommitRecords(records);
+        };
         _Model.Shutdown();
         std::filesystem::remove(_Folder.PathOf("data.dat"));
         ASSERT_TRUE(Reopen());
@@ -211,14 +216,14 @@ TEST_F(DataModel, ACommitWritesAllOrNone)
         const auto bad = Create("bad");
         bad->SetCount(-1);
         const auto along = Create("along");
-        EXPECT_FALSE(_Model.Commit({first, bad}, test.pending)) << test.name;
-        EXPECT_FALSE(_Model.Commit({first}, ePending::Include)) << test.name;
+        EXPECT_FALSE(commit({first, bad})) << test.name;
+        EXPECT_FALSE(_Model.CommitEverything()) << test.name;
         EXPECT_TRUE(first->IsDirty() && bad->IsDirty() && along->IsDirty()) << test.name;
 
         bad->SetCount(2);
-        EXPECT_TRUE(_Model.Commit({first, nullptr, bad}, test.pending)) << test.name;
+        EXPECT_TRUE(commit({first, nullptr, bad})) << test.name;
         EXPECT_FALSE(first->IsDirty()) << test.name;
-        EXPECT_EQ(along->IsDirty(), test.pending == ePending::Exclude) << test.name;
+        EXPECT_EQ(along->IsDirty(), !test.isEverything) << test.name;
         EXPECT_THAT(NamesAfterRestart(), testing::ElementsAreArray(test.saved)) << test.name;
     }
 }

@@ -16,6 +16,7 @@ public final class GPStoreHelper extends StoreHelper
     static void connectStore(String address)
     {
         verifyAddress = address;
+        SandboxPurchase.deliverUnconsumed(address);
     }
 
     static void updateProducts(String productIds)

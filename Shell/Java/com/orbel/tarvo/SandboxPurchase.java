@@ -1,8 +1,14 @@
 package com.orbel.tarvo;
 
+import java.io.File;
+import java.io.IOException;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.LinkedHashSet;
 import java.util.OptionalInt;
+import java.util.Set;
 import java.util.UUID;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -17,6 +23,7 @@ final class SandboxPurchase implements Desktop.ReplyListener
     private final String productId;
     private final String transactionId;
     private final boolean isResumed;
+    private String verifyAddress = "";
 
     SandboxPurchase(String productId)
     {
@@ -35,13 +42,28 @@ final class SandboxPurchase implements Desktop.ReplyListener
         return new SandboxPurchase(productId, transactionId, true);
     }
 
+    /** Hands on again, as a real store does at the next start, each purchase whose completion a kill cut short. */
+    static void deliverUnconsumed(String verifyAddress)
+    {
+        if (!keepsUnconsumed())
+            return;
+        for (String line : readUnconsumed())
+        {
+            String[] purchase = line.split(" ", 2);
+            if (purchase.length == 2)
+                Renderer.queueEvent(() -> new SandboxPurchase(purchase[1], purchase[0], false).begin(verifyAddress));
+        }
+    }
+
     void begin(String verifyAddress)
     {
         if (!isResumed)
         {
+            keepUnconsumed(true);
             StoreHelper.logTransaction(transactionId, productId);
             StoreHelper.transactionVerifing(productId, transactionId);
         }
+        this.verifyAddress = verifyAddress;
         Desktop.postForm(verifyAddress, receipt(), this);
     }
 
@@ -49,7 +71,11 @@ final class SandboxPurchase implements Desktop.ReplyListener
     {
         OptionalInt error = succeeded ? integerMember(body, "error") : OptionalInt.empty();
         if (error.isPresent())
+        {
             complete(error.getAsInt(), body);
+            keepUnconsumed(false);
+            repeat(error.getAsInt(), body);
+        }
         else if (isResumed)
             StoreHelper.retryUnanswered(transactionId);
         else
@@ -65,8 +91,74 @@ final class SandboxPurchase implements Desktop.ReplyListener
         StoreHelper.transactionCompleted(verified, productId, transactionId, invitePurchase, bonus);
     }
 
+    /** A store may hand on its answer for a transaction twice; the sandbox does so only where a test asks it to. */
+    private void repeat(int error, String verdict)
+    {
+        String repeat = Settings.storeRepeat();
+        if (repeat.equals("now"))
+            complete(error, verdict);
+        else if (repeat.equals("event"))
+            Renderer.queueEvent(() -> complete(error, verdict));
+        else if (repeat.equals("verify"))
+            Desktop.postForm(verifyAddress, receipt(), this::completeAgain);
+    }
+
+    private void completeAgain(boolean succeeded, String body)
+    {
+        OptionalInt error = succeeded ? integerMember(body, "error") : OptionalInt.empty();
+        if (error.isPresent())
+            complete(error.getAsInt(), body);
+    }
+
+    /**
+     * A real store keeps a purchase until the app has taken it, and hands it on again at the next start when a kill
+     * came first. The sandbox does so only where a test asks it to, keeping such purchases in the data folder.
+     */
+    private static boolean keepsUnconsumed()
+    {
+        return Settings.storeRepeat().equals("restart");
+    }
+
+    private void keepUnconsumed(boolean isKept)
+    {
+        if (!keepsUnconsumed())
+            return;
+        Set<String> lines = readUnconsumed();
+        String line = transactionId + " " + productId;
+        if (isKept)
+            lines.add(line);
+        else
+            lines.remove(line);
+        try
+        {
+            Files.write(unconsumedFile(), lines);
+        }
+        catch (IOException failure)
+        {
+            Desktop.showMessage("Error", "The sandbox store cannot keep its purchases: " + failure.getMessage());
+        }
+    }
+
+    private static Set<String> readUnconsumed()
+    {
+        try
+        {
+            return new LinkedHashSet<>(Files.readAllLines(unconsumedFile()));
+        }
+        catch (IOException absent)
+        {
+            return new LinkedHashSet<>();
+        }
+    }
+
+    private static Path unconsumedFile()
+    {
+        return new File(Settings.dataFolder(), "SandboxPurchases.txt").toPath();
+    }
+
     private void abandon()
     {
+        keepUnconsumed(false);
         // Nothing was charged, so the ledger's entry is closed rather than left for a retry.
         StoreHelper.logNotified(transactionId);
         StoreHelper.transactionFailed("The server did not confirm the purchase. Nothing was charged.");

@@ -40,6 +40,16 @@ final class Settings
         return read("version");
     }
 
+    /**
+     * How the sandbox store answers a second time for one purchase, as a real store may: "now" straight after its
+     * first answer, "event" on the next event, "verify" on a second check of the receipt, "restart" at the next start
+     * when a kill cut its completion short; anything else never. Only the tests and the play tools set it.
+     */
+    static String storeRepeat()
+    {
+        return read("storeRepeat");
+    }
+
     private static String read(String name)
     {
         return System.getProperty("tarvo." + name, "");
