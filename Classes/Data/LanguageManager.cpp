@@ -290,6 +290,9 @@ cBasicString cLanguageManager::GetSystemMoneyString(std::int64_t amount) const
 
 cBasicString cLanguageManager::GetConfirmInviteCodeMsg(const cBasicString& code) const
 {
+    // An empty field still asks, since the purchase then goes on without a code; the question says so in words.
+    if (code.empty())
+        return GetText("SYSTEM_CONFIRM_NO_INVITE_CODE_MSG");
     return FormatText("SYSTEM_CONFIRM_INVITE_CODE_MSG", code);
 }
 

@@ -83,14 +83,15 @@ TEST_F(Texts, EveryShippedFormatFitsItsValues)
 {
     const auto& language = The<cLanguageManager>();
     const auto hero = AddMainCharacter();
-    for (const auto& text : {language.GetMMPurchaseIntervaleMsg(1), language.GetIAPRetrySuccessMessage(1),
-                             language.GetFireConfirmMessage(1), language.GetDiscardMessage(hero->GetWeapon()),
-                             language.GetReferralMoneyString(1), language.GetConfirmInviteCodeMsg("code"),
-                             language.GetLoginRewardMoneyDesc(1), language.GetLoginRewardCureDesc(1),
-                             language.GetLoginRewardCoinDesc(1), language.GetLoginRewardCharacterDesc(eRank::A, 1),
-                             language.GetPassiveSkillLearnPrice(hero->GetPassiveSkill().front()),
-                             language.GetLevelTitle(The<cLevelManager>().FindLevel(1)),
-                             QVLib::MakeFormatString(language.GetText(MONEY_HEAL_DESC), 5), language.GetLoadingTips()})
+    for (const auto& text :
+         {language.GetMMPurchaseIntervaleMsg(1), language.GetIAPRetrySuccessMessage(1),
+          language.GetFireConfirmMessage(1), language.GetDiscardMessage(hero->GetWeapon()),
+          language.GetReferralMoneyString(1), language.GetConfirmInviteCodeMsg("code"),
+          language.GetConfirmInviteCodeMsg(""), language.GetLoginRewardMoneyDesc(1), language.GetLoginRewardCureDesc(1),
+          language.GetLoginRewardCoinDesc(1), language.GetLoginRewardCharacterDesc(eRank::A, 1),
+          language.GetPassiveSkillLearnPrice(hero->GetPassiveSkill().front()),
+          language.GetLevelTitle(The<cLevelManager>().FindLevel(1)),
+          QVLib::MakeFormatString(language.GetText(MONEY_HEAL_DESC), 5), language.GetLoadingTips()})
     {
         EXPECT_THAT(text.c_str(), testing::MatchesRegex("[^%_]+"));
     }

@@ -175,9 +175,9 @@ TEST_F(PurchaseScreen, AnEmptyFieldIsAskedAboutInAWholeSentenceAndBuysWithoutACo
     StartAndOpen();
     TypeCode("\n");
     const std::string question = screen::captionOf(Game().waitFor("cDialogBox > _Label"));
-    for (const char* gap : {" ?", " .", " \n", "  "})
+    for (const char* gap : {" ?", " .", " \n", "  ", "\"\""})
         EXPECT_THAT(question, testing::Not(HasSubstr(gap))) << question;
-    EXPECT_THAT(question, testing::EndsWith("?")) << question;
+    EXPECT_THAT(question, testing::AllOf(HasSubstr("without"), testing::EndsWith("?"))) << question;
     Game().tap("cDialogBox > OK");
     DismissNotice(THANKS);
     EXPECT_FALSE(screen::showsText(CODE_REFUSED));
