@@ -180,6 +180,19 @@ void addNestedFiles(const LayoutElement& element, std::deque<std::string>& files
 std::string findUnreadableLayout(const std::string& path, const std::string& theme)
 {
     LayoutParser parser([](const std::string& wanted) { return files::find(wanted); });
+    // Every layout is read with the theme, so a damaged theme is named as itself rather than as the first layout.
+    if (!theme.empty())
+    {
+        try
+        {
+            parser.parse(theme, {});
+        }
+        catch (const LayoutError& error)
+        {
+            logError(error.what());
+            return theme;
+        }
+    }
     std::deque<std::string> pending{path};
     std::set<std::string> read;
     for (; !pending.empty(); pending.pop_front())

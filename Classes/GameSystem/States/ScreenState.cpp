@@ -1,6 +1,7 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
+#include "Classes/Misc/Layout/NodeLoaderLibrary.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
@@ -26,7 +27,9 @@ bool cScreenState::ShowScreen(std::shared_ptr<engine::Node> screen, const std::s
     ShowInNewScene(_ShownScreen.get());
     if (!_ShownScreen)
     {
-        ShowDamagedFile("The game cannot go on", layoutFile);
+        // The layout may have been read whole, and another file that it needs, such as the theme, be the damaged one.
+        const std::string damaged = FindUnreadableLayoutFile(layoutFile);
+        ShowDamagedFile("The game cannot go on", damaged.empty() ? layoutFile : damaged);
         return false;
     }
     // On the next tick, and so once the screen's first frame has been drawn: the log shows how long a start took.

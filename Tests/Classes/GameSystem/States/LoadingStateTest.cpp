@@ -177,6 +177,8 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Fonts/Lato-Black.ttf", "\x00\x01\x00\x00 garbled"},
         {"UI/CCB/MainMenu.ccbi", std::nullopt},
         {"UI/CCB/MainMenu.ccbi", "<not a layout"},
+        // Read with every layout, the splash's first of all.
+        {"UI/CCB/Theme.ccbi", "<not a layout"},
         {"Data/data.info", "not the tables of a save"},
         {"Data/data.info", std::nullopt},
     };

@@ -59,6 +59,8 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
         {eFileKind::Layout, "UI/CCB/BattleSetupUI.ccbi", "UI/CCB/BattleSetupMiniMap.ccbi", ""},
         {eFileKind::Layout, "UI/CCB/CharacterListUI.ccbi", "UI/CCB/CharacterInfoSlot.ccbi",
          Cut("UI/CCB/CharacterInfoSlot.ccbi")},
+        // Every layout is read with the theme, which is named as itself.
+        {eFileKind::Layout, "UI/CCB/MainMenu.ccbi", "UI/CCB/Theme.ccbi", Cut("UI/CCB/Theme.ccbi")},
         {eFileKind::Map, "Map/level_01.tmx", "Map/level_01.tmx", Cut("Map/level_01.tmx")},
         {eFileKind::Map,
          "Map/level_01.tmx",
