@@ -143,6 +143,10 @@ std::filesystem::path journalOf(const std::filesystem::path& save)
 }
 
 /// The save file and its journal as they stand, in a data folder of their own.
+/// The purchases that the sandbox store keeps in the data folder, to hand on at the next start, when the store is told
+/// to answer again after a kill: a game started on a kill's save reads them back with it.
+const std::filesystem::path storeFile = "SandboxPurchases.txt";
+
 void keepSave(const std::filesystem::path& dataFolder, const std::filesystem::path& copy)
 {
     const std::filesystem::path save = disk::saveFile(dataFolder);
@@ -151,6 +155,9 @@ void keepSave(const std::filesystem::path& dataFolder, const std::filesystem::pa
     std::filesystem::copy_file(save, kept, std::filesystem::copy_options::overwrite_existing);
     if (exists(journalOf(save)))
         std::filesystem::copy_file(journalOf(save), journalOf(kept), std::filesystem::copy_options::overwrite_existing);
+    if (exists(dataFolder / storeFile))
+        std::filesystem::copy_file(dataFolder / storeFile, copy / storeFile,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 void saveAll()
@@ -214,8 +221,13 @@ Options onTheSaveLeftIn(const std::filesystem::path& killed, const std::filesyst
 {
     options.dataFolder = killed.string() + "-game";
     copyFolder(prepared, options.dataFolder);
-    std::filesystem::copy_file(disk::saveFile(killed), disk::saveFile(options.dataFolder),
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path save = disk::saveFile(killed);
+    for (const std::filesystem::path& left : {save, journalOf(save), killed / storeFile})
+    {
+        std::filesystem::remove(options.dataFolder / relative(left, killed));
+        if (exists(left))
+            std::filesystem::copy_file(left, options.dataFolder / relative(left, killed));
+    }
     return options;
 }
 
@@ -290,6 +302,13 @@ std::vector<std::string> failuresOf(const std::vector<std::function<void()>>& ta
     return found;
 }
 
+/// What the sandbox store keeps in a data folder for the next start, which is part of the state that a kill left.
+std::string readStoreFile(const std::filesystem::path& dataFolder)
+{
+    std::ifstream file(dataFolder / storeFile);
+    return std::string(std::istreambuf_iterator<char>(file), {}) + '\n';
+}
+
 /// A state of the save that kills left, and the changes before which they struck.
 struct State
 {
@@ -320,7 +339,7 @@ public:
                 addFault(change, "the save fails its integrity check");
                 continue;
             }
-            std::string contents;
+            std::string contents = readStoreFile(folder);
             for (const auto& [table, rows] : *found[index])
                 contents += table + '\n' + rows;
             State& state = _states[contents];
@@ -364,6 +383,18 @@ public:
     }
 
     std::size_t size() const { return _states.size(); }
+    /// The purchases, over all the states, that the sandbox store kept to hand on at the next start.
+    int countHandedOn() const
+    {
+        int count = 0;
+        for (const auto& [contents, state] : _states)
+        {
+            std::istringstream kept(readStoreFile(state.folder));
+            for (std::string line; std::getline(kept, line);)
+                count += line.empty() ? 0 : 1;
+        }
+        return count;
+    }
     /// Changes that ended alike, as "5-9, 12: what happened".
     std::vector<std::string> faults() const
     {
@@ -482,13 +513,19 @@ std::string killAtEachChange(const Action& action, std::optional<int> kills, int
                 throw Failure("a " + action.name + " lost what it had shown, when killed there: " + fault);
         }
     }
-    if (action.name == "purchase" && retries == 0)
+    // A store that hands a purchase on at the next start finishes it before the main menu could retry it.
+    const bool handsOn = givenOptions.storeRepeat == "restart";
+    const int handedOn = states.countHandedOn();
+    if (action.name == "purchase" && !handsOn && retries == 0)
         throw Failure("no kill left a purchase for the store's retry to credit");
+    if (action.name == "purchase" && handsOn && handedOn == 0)
+        throw Failure("no kill left a purchase for the store to hand on at the next start");
     return "a " + action.name + " survived a kill before each of its " + std::to_string(changes) +
            " changes to the files, which left " + std::to_string(keptStates) + " states of its save, and " +
            std::to_string(chosen.size()) + " real kills" +
            (showsGains ? ", and kept what it showed when killed there" : "") + "; the store's retry credited " +
-           std::to_string(retries) + " purchases";
+           std::to_string(retries) + " purchases" +
+           (handsOn ? " and the store handed on " + std::to_string(handedOn) + " at the next start" : "");
 }
 
 std::string runCrash(shell::Arguments& arguments, const Options& options)
