@@ -212,6 +212,11 @@ TEST_P(KilledAtEachChange, LosesNothingWhereverAKillStrikes)
 INSTANTIATE_TEST_SUITE_P(Faults, KilledAtEachChange, testing::Values("purchase", "gift", "hire"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST(Faults, APurchaseThatTheStoreHandsOnAtTheNextStartIsPaidOnceWhereverAKillStrikes)
+{
+    ExpectToHold({"crash", "--action", "purchase", "--store-repeat", "restart", "--kills", "1", "--jobs", "3"});
+}
+
 TEST(Faults, BattlesGiveTheirMemoryBack)
 {
     ExpectToHold({"memory", "--battles", "2"});
