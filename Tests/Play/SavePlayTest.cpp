@@ -11,7 +11,10 @@
 #include "Classes/Data/Status.h"
 #include "Classes/Data/Weapon.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/Store/Store.h"
+#include "Engine/Jni/Jni.h"
 #include "Generated/Settings.h"
+#include "Shell/Host/Host.h"
 #include "Tests/Support/BattleTest.h"
 #include "Tests/Support/MainMenuTest.h"
 #include "Tests/Support/MarketTest.h"
@@ -114,6 +117,28 @@ TEST_F(BattleSave, AStoreNotifiedInMidTurnIsSavedAtOnce)
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs.front()->GetTransactionID(), "abandoned");
         EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Notified);
+    });
+}
+
+// The store may answer in mid-turn, when nothing else would save before the next turn's start.
+TEST_F(BattleSave, AStoreStepThatAFullDiskHeldBackInMidTurnIsSavedOnceThereIsRoomThoughTheGameIsClosed)
+{
+    RunGameAndKill([this](Driver& game) {
+        EnterBattle(WALKOVER);
+        PlayUntilPlayerTurn();
+        playtest::disk::leaveRoomFor(0);
+        engine::jni::callStatic<void>("com/orbel/tarvo/StoreHelper", "logTransaction", std::string("held back"),
+                                      std::string(IAP_PACK_1_ID));
+        EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("could not be saved")));
+        playtest::disk::makeRoom();
+        game.host().enterBackground();
+    });
+    RunGame([](Driver&) {
+        const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs.front()->GetTransactionID(), "held back");
+        EXPECT_EQ(logs.front()->GetProductID(), IAP_PACK_1_ID);
+        EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Started);
     });
 }
 

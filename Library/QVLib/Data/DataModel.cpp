@@ -320,7 +320,13 @@ bool cDataModel::CommitEverything()
 
 bool cDataModel::CommitRecords(const RecordList& records)
 {
-    return CommitChanges(CollectChanges(IsListed(records)));
+    if (CommitChanges(CollectChanges(IsListed(records))))
+    {
+        return true;
+    }
+    // They wait with the changes committed alone, for CommitWaitingChanges or a commit of everything.
+    _WaitingChanges.push_back({nullptr, nullptr, nullptr, {}, records});
+    return false;
 }
 
 bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
@@ -420,7 +426,7 @@ cVector<cDataModel::sChange> cDataModel::CollectWaitingChanges()
     for (const sWaitingChange& waiting : _WaitingChanges)
     {
         others.insert(others.end(), waiting.others.begin(), waiting.others.end());
-        if (!waiting.record->IsAlive())
+        if (!waiting.record || !waiting.record->IsAlive())
         {
             continue;
         }

@@ -77,7 +77,7 @@ public:
     /// Writes every change that waits, in one transaction: all of them or, if one fails, none, which all wait for the
     /// next commit. The changes committed alone that the disk refused go along.
     bool CommitEverything();
-    /// Writes the changes of these records alone, all or none.
+    /// Writes the changes of these records alone, all or none. What the disk refuses waits for CommitWaitingChanges.
     bool CommitRecords(const RecordList& records);
     /// Runs CHANGE once on RECORD and writes what it changed there, taken over by a record of the row as last saved,
     /// with the changes of OTHERS and no others: RECORD keeps its earlier changes, and stays dirty, for a later commit.
@@ -91,7 +91,8 @@ public:
     {
         return CommitChangeAlone(T::_Mapper, record, &MakeRecord<T>, change, others);
     }
-    /// Writes the changes committed alone that the disk refused, each taken onto its row as saved now, all or none.
+    /// Writes what the disk refused of the commits of records and of changes committed alone, each change taken onto
+    /// its row as saved now, all or none.
     bool CommitWaitingChanges();
     bool HasWaitingChanges() const { return !_WaitingChanges.empty(); }
 
@@ -124,7 +125,8 @@ private:
         RecordPtr record;
     };
 
-    /// What a change committed alone did to its record, kept while the disk refuses it.
+    /// What a change committed alone did to its record, kept while the disk refuses it; without a record, the records
+    /// of a commit that the disk refused.
     struct sWaitingChange
     {
         sDataObjectMapper* mapper;
