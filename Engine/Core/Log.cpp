@@ -15,9 +15,14 @@ struct Destination
     LogSink sink;
 };
 
+/// Where this thread's lines go instead of the sink, while a holdLog runs on it.
+thread_local std::vector<LogLine>* held = nullptr;
+
 void write(LogLevel level, std::string_view line)
 {
-    if (const LogSink& sink = immortal<Destination>().sink)
+    if (held)
+        held->push_back({level, std::string(line)});
+    else if (const LogSink& sink = immortal<Destination>().sink)
         sink(level, line);
     else
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()),
@@ -39,6 +44,28 @@ void logError(std::string_view line)
 LogSink setLogSink(LogSink sink)
 {
     return std::exchange(immortal<Destination>().sink, std::move(sink));
+}
+
+std::vector<LogLine> holdLog(const std::function<void()>& work)
+{
+    std::vector<LogLine> lines;
+    std::vector<LogLine>* const outer = std::exchange(held, &lines);
+    try
+    {
+        work();
+    }
+    catch (...)
+    {
+        held = outer;
+        throw;
+    }
+    held = outer;
+    return lines;
+}
+
+void log(const LogLine& line)
+{
+    write(line.level, line.text);
 }
 
 }

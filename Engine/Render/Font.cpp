@@ -11,16 +11,37 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace engine
 {
+namespace
+{
+
+/// The process has one typeface library, on which a face may be opened or closed by one thread at a time; the check of
+/// the installed faces opens them away from the thread that draws.
+std::mutex faceFiles;
+
+TTF_Font* openFile(const std::string& file, int points, unsigned resolution)
+{
+    const std::scoped_lock lock(faceFiles);
+    return TTF_OpenFontDPI(file.c_str(), points, resolution, resolution);
+}
+
+void closeFile(TTF_Font* font)
+{
+    const std::scoped_lock lock(faceFiles);
+    TTF_CloseFont(font);
+}
+
+}
 
 /// One font file, opened at one size.
 class Face
 {
 public:
-    explicit Face(TTF_Font* font) : _font(font, TTF_CloseFont)
+    explicit Face(TTF_Font* font) : _font(font, closeFile)
     {
         // Glyphs keep their true advances, so a line takes the same room at whatever scale it is drawn.
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
@@ -56,7 +77,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font;
+    std::unique_ptr<TTF_Font, decltype(&closeFile)> _font;
 };
 
 namespace
@@ -104,7 +125,7 @@ std::shared_ptr<Face> openFace(const std::string& name, float size)
         open.clear();
 
     const std::string file = findFontFile(name);
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), points, Resolution, Resolution);
+    TTF_Font* font = file.empty() ? nullptr : openFile(file, points, Resolution);
     // A name that the game does not ship is asked for the default typeface, quietly; a file that it ships is not.
     if (!font && (!file.empty() || name == DefaultFont || name == FallbackFont) &&
         immortal<Faces>().unusable.insert(name).second)
@@ -148,9 +169,9 @@ bool Font::canOpen(std::string_view path)
 {
     immortal<Faces>(); // which starts the library
     const std::string file = files::find(path);
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), ProbePoints, Resolution, Resolution);
+    TTF_Font* font = file.empty() ? nullptr : openFile(file, ProbePoints, Resolution);
     if (font)
-        TTF_CloseFont(font);
+        closeFile(font);
     return font != nullptr;
 }
 

@@ -33,7 +33,8 @@ struct Phases
     /// From the start of the process to the maker's splash: the Java machine, the engine and the first screen.
     double start = 0;
     double splash = 0;
-    /// The tick that checks the installed files, before the loading screen shows.
+    /// The tick that takes the answer of the check of the installed files, which runs while the splash shows, before
+    /// the loading screen shows.
     double check = 0;
     /// The sixteen steps, one a tick, and the tick that takes the loading screen away.
     double loading = 0;

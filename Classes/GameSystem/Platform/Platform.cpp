@@ -60,6 +60,11 @@ QVLib::cBasicString SetUpDataPath(const QVLib::cBasicString& folder)
     return callStatic<std::string>(HELPER_CLASS, "setUpDataPath", std::string(folder));
 }
 
+QVLib::cBasicString FindDataPath(const QVLib::cBasicString& folder)
+{
+    return callStatic<std::string>(HELPER_CLASS, "dataPath", std::string(folder));
+}
+
 bool isGooglePlayServicesAvailableJni()
 {
     return callStatic<bool>(MAIN_CLASS, "isGooglePlayServicesAvailable");

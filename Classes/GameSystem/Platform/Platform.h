@@ -17,6 +17,8 @@ QVLib::cBasicString GetCacheDir();
 QVLib::cBasicString GetVersion();
 /// Has the device install the folder's files where they can be written, and returns that place.
 QVLib::cBasicString SetUpDataPath(const QVLib::cBasicString& folder);
+/// Where SetUpDataPath installs the folder, without installing it.
+QVLib::cBasicString FindDataPath(const QVLib::cBasicString& folder);
 
 bool isGooglePlayServicesAvailableJni();
 void googleApiClientInitJni();

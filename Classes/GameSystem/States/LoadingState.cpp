@@ -19,11 +19,12 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/GameSystem/States/ScreenState.h"
 #include "Classes/GameSystem/States/TitleState.h"
 #include "Classes/GameSystem/Store/Store.h"
 #include "Classes/MainMenuSystem/MainMenuManager/MainMenu.h"
-#include "Classes/Misc/InstalledFiles/InstalledFiles.h"
+#include "Classes/Misc/InstalledFiles/InstalledFilesCheck.h"
 #include "Classes/Misc/Layout/Typefaces.h"
 #include "Classes/Misc/Timer/Timer.h"
 #include "Classes/Script/ScriptLauncher.h"
@@ -33,7 +34,10 @@
 #include "Generated/Settings.h"
 #include "Library/FTC/Sprite.h"
 
+#include <openssl/crypto.h>
+
 #include <filesystem>
+#include <future>
 #include <unistd.h>
 
 using QVLib::cSingleton;
@@ -142,19 +146,66 @@ InstalledFiles StartUpFiles()
                                {eFileKind::Script, cFlowControlSystem::SCRIPT_FILE},
                                {eFileKind::Layout, cTitleScreen::LayoutFile()},
                                {eFileKind::Layout, cMainMenu::LayoutFile()}});
-    // Only a host that draws has a context to compile the figures' shader in; a headless run draws nothing.
-    if (engine::director().hasDrawn())
-    {
-        const auto [vertex, fragment] = FTC::Sprite::ShaderFiles();
-        files.insert(files.end(), {{eFileKind::VertexShader, vertex}, {eFileKind::FragmentShader, fragment}});
-    }
     return files;
+}
+
+/// Checked after the others, on the thread that draws. Only a host that draws has a context to compile the figures'
+/// shader in; a headless run draws nothing.
+InstalledFiles ShaderFiles()
+{
+    if (!engine::director().hasDrawn())
+        return {};
+    const auto [vertex, fragment] = FTC::Sprite::ShaderFiles();
+    return {{eFileKind::VertexShader, vertex}, {eFileKind::FragmentShader, fragment}};
+}
+
+/// What the start checks before it opens anything, on threads of its own, so that the maker's splash hides it: the
+/// installed files, which prove the keys of their databases, and the key of the save, which the start attaches last.
+/// The keys are only derived here; the thread that opens a database keys it.
+class cStartUpChecks
+{
+public:
+    cStartUpChecks()
+        : _Files(StartUpFiles()), _SaveKey(std::async(std::launch::async, QVLib::QVData::DeriveKeyAhead,
+                                                      DatabaseFile(FindDataPath(DATA_FOLDER), SAVE_DATABASE),
+                                                      QVLib::cBasicString(Settings::DatabasePassPhrase)))
+    {
+    }
+
+    void Wait()
+    {
+        _Files.Wait();
+        _SaveKey.wait();
+    }
+
+    QVLib::cBasicString FindDamagedFile()
+    {
+        Wait();
+        return _Files.FindDamagedFile();
+    }
+
+private:
+    cInstalledFilesCheck _Files;
+    std::future<void> _SaveKey;
+};
+
+/// Made as the first checks begin, so that a process that ends while they run waits for them before it takes down
+/// what it made earlier.
+std::unique_ptr<cStartUpChecks>& PendingChecks()
+{
+    static std::unique_ptr<cStartUpChecks> checks;
+    return checks;
 }
 
 /// Checked before anything is opened, and outside the loading steps, whose count the progress bar measures.
 bool HasItsInstalledFiles()
 {
-    if (HasInstalledFiles(WHAT_STOPS, StartUpFiles()))
+    std::unique_ptr<cStartUpChecks> checks = std::move(PendingChecks());
+    if (!checks)
+        checks = std::make_unique<cStartUpChecks>();
+    if (const QVLib::cBasicString damaged = checks->FindDamagedFile(); !damaged.empty())
+        ShowDamagedFile(WHAT_STOPS, damaged);
+    else if (HasInstalledFiles(WHAT_STOPS, ShaderFiles()))
         return true;
     cSingleton<cGameSystem>::Instance()->CancelLoading();
     return false;
@@ -168,6 +219,19 @@ void GoOnAfterLoading()
         [] { cSingleton<cGameSystem>::Instance()->GoTitleState(); });
 }
 
+}
+
+void cLoadingState::BeginChecks()
+{
+    // OpenSSL ends itself at exit: started before the checks' holder is made, it ends after that has waited for them.
+    OPENSSL_init_crypto(0, nullptr);
+    PendingChecks() = std::make_unique<cStartUpChecks>();
+}
+
+void cLoadingState::WaitForChecks()
+{
+    if (PendingChecks())
+        PendingChecks()->Wait();
 }
 
 void cLoadingState::Enter()

@@ -10,6 +10,11 @@ public:
     void Enter() override;
     void Exit() override;
 
+    /// Begins what the start checks before it opens anything, on threads of their own, so that the maker's splash hides
+    /// it. Loading takes the answer, and checks itself when none has begun.
+    static void BeginChecks();
+    static void WaitForChecks();
+
     /// Signs the player in to the analytics; start-up does not use it.
     void SetUpAnalyzer();
 

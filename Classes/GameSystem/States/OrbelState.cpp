@@ -2,6 +2,7 @@
 
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Sound/SoundManager.h"
+#include "Classes/GameSystem/States/LoadingState.h"
 
 namespace
 {
@@ -25,6 +26,12 @@ void cOrbelState::Enter()
 {
     if (!ShowScreen(_Screen, "UI/CCB/OrbelScreen.ccbi"))
         return;
-    _Screen->SetFinishedCallback([] { QVLib::cSingleton<cGameSystem>::Instance()->GoLoadingState(); });
+    cLoadingState::BeginChecks();
+    _Screen->SetFinishedCallback([] {
+        // Waited for at the splash's own end, whatever the clock, so that the splash hides the checks and always
+        // lasts as long.
+        cLoadingState::WaitForChecks();
+        QVLib::cSingleton<cGameSystem>::Instance()->GoLoadingState();
+    });
     Sounds().PlayOrbelSFX();
 }

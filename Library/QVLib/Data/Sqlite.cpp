@@ -61,15 +61,30 @@ cBasicString DeriveKey(const cBasicString& passPhrase, const Salt& salt)
     return text + "'";
 }
 
-/// By pass phrase and salt, the keys that have opened a file.
+/// By pass phrase and salt, the keys that have opened a file, and those derived ahead of their first use.
+using Keys = std::map<std::pair<cBasicString, Salt>, cBasicString>;
 std::mutex KeysMutex;
-std::map<std::pair<cBasicString, Salt>, cBasicString> ProvenKeys;
+Keys ProvenKeys;
+Keys KeysAhead;
+
+std::optional<cBasicString> FindIn(const Keys& keys, const cBasicString& passPhrase, const std::optional<Salt>& salt)
+{
+    const std::scoped_lock lock(KeysMutex);
+    const auto known = salt ? keys.find({passPhrase, *salt}) : keys.end();
+    return known != keys.end() ? std::optional(known->second) : std::nullopt;
+}
 
 std::optional<cBasicString> FindProvenKey(const cBasicString& passPhrase, const std::optional<Salt>& salt)
 {
+    return FindIn(ProvenKeys, passPhrase, salt);
+}
+
+/// Once a derived key has opened a file, the derivation is the cipher's own, and a key derived ahead can be handed to
+/// it unproven.
+bool DerivesAsTheCipher()
+{
     const std::scoped_lock lock(KeysMutex);
-    const auto known = salt ? ProvenKeys.find({passPhrase, *salt}) : ProvenKeys.end();
-    return known != ProvenKeys.end() ? std::optional(known->second) : std::nullopt;
+    return !ProvenKeys.empty();
 }
 
 bool ApplyKey(const Connection& connection, const cBasicString& key)
@@ -125,7 +140,25 @@ bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase)
 
 cBasicString FindKey(const cBasicString& path, const cBasicString& passPhrase)
 {
-    return FindProvenKey(passPhrase, ReadSalt(path)).value_or(passPhrase);
+    const std::optional<Salt> salt = ReadSalt(path);
+    if (std::optional<cBasicString> known = FindProvenKey(passPhrase, salt))
+    {
+        return *known;
+    }
+    const std::optional<cBasicString> ahead = FindIn(KeysAhead, passPhrase, salt);
+    return ahead && DerivesAsTheCipher() ? *ahead : passPhrase;
+}
+
+void DeriveKeyAhead(const cBasicString& path, const cBasicString& passPhrase)
+{
+    const std::optional<Salt> salt = ReadSalt(path);
+    if (!salt || passPhrase.empty() || FindProvenKey(passPhrase, salt) || FindIn(KeysAhead, passPhrase, salt))
+    {
+        return;
+    }
+    const cBasicString derived = DeriveKey(passPhrase, *salt);
+    const std::scoped_lock lock(KeysMutex);
+    KeysAhead.try_emplace({passPhrase, *salt}, derived);
 }
 
 bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase)
@@ -143,7 +176,8 @@ bool sqlite3_key(const Connection& connection, const cBasicString& passPhrase)
     {
         return ApplyKey(connection, passPhrase);
     }
-    const cBasicString derived = DeriveKey(passPhrase, *salt);
+    const std::optional<cBasicString> ahead = FindIn(KeysAhead, passPhrase, salt);
+    const cBasicString derived = ahead ? *ahead : DeriveKey(passPhrase, *salt);
     if (!ApplyKey(connection, derived))
     {
         // Where the cipher derives otherwise, the pass phrase itself still opens the file.

@@ -25,9 +25,13 @@ Connection OpenDatabase(const cBasicString& path);
 bool CanReadDatabase(const cBasicString& path, const cBasicString& passPhrase);
 
 /// What keys the database file under the pass phrase: the key derived from it for the file's salt, once that has opened
-/// a file in this process, and the pass phrase itself before. Deriving takes tens of milliseconds, and the start opens
-/// both a file and its copy.
+/// a file in this process or has been derived ahead, and the pass phrase itself before. Deriving takes tens of
+/// milliseconds, and the start opens both a file and its copy.
 cBasicString FindKey(const cBasicString& path, const cBasicString& passPhrase);
+
+/// Derives, on any thread, the key that keying or attaching the file will take, so that the thread that opens it later
+/// need not. Nothing for a file that is missing or too short to have a salt.
+void DeriveKeyAhead(const cBasicString& path, const cBasicString& passPhrase);
 
 /// Applies the pass phrase, as the key that it gives for the file, and proves it by a read, since a wrong key shows no
 /// sooner.

@@ -13,8 +13,11 @@
 #include "Tests/Support/ScriptedGameTest.h"
 
 #include <dlfcn.h>
+#include <fstream>
 #include <linux/capability.h>
+#include <mutex>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using playtest::Driver;
@@ -22,8 +25,14 @@ using playtest::Driver;
 namespace
 {
 
-/// The salt of each key that has been derived from a pass phrase in this process.
-std::vector<std::string> DerivedSalts;
+/// The salt of each key that has been derived from a pass phrase in this process, and the thread that derived it.
+struct sDerivation
+{
+    std::string Salt;
+    std::thread::id Thread;
+};
+std::mutex DerivationsMutex;
+std::vector<sDerivation> Derivations;
 
 }
 
@@ -37,7 +46,11 @@ extern "C" int PKCS5_PBKDF2_HMAC_SHA1(const char* passPhrase, int passPhraseLeng
     // The key of a page's checksum comes from the file's key by a couple of rounds, which cost nothing.
     constexpr int FEWEST_ROUNDS_OF_A_PASS_PHRASE = 1000;
     if (iterations >= FEWEST_ROUNDS_OF_A_PASS_PHRASE)
-        DerivedSalts.emplace_back(reinterpret_cast<const char*>(salt), saltLength);
+    {
+        const std::scoped_lock lock(DerivationsMutex);
+        Derivations.push_back(
+            {std::string(reinterpret_cast<const char*>(salt), saltLength), std::this_thread::get_id()});
+    }
     return derive(passPhrase, passPhraseLength, salt, saltLength, iterations, keyLength, key);
 }
 
@@ -138,6 +151,12 @@ public:
             _Folder.Write((fs::path("resources") / file).string(), *bytes);
     }
 
+    std::string ReadShipped(const fs::path& file) const
+    {
+        std::ifstream shipped(_Shipped / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(shipped), {}};
+    }
+
     /// Plays a few seconds from the start on the save in the folder, drawing from the first frame as a window does.
     sProgramResult Run(const fs::path& dataFolder) const
     {
@@ -204,27 +223,40 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
 TEST_F(StartUp, ANewPlayerIsToldOfTheDamagedInstallationAndOfNoSave)
 {
     cDamagedInstallation installation;
-    installation.Damage("Data/data.info", "not the tables of a save");
-    const sProgramResult result = installation.Run(_DataFolder.GetPath());
-    EXPECT_NE(result.ExitCode, 0);
-    EXPECT_THAT(result.Output, testing::HasSubstr("cannot start without Data/data.info, which is missing or damaged"));
-    EXPECT_THAT(result.Output, testing::Not(testing::HasSubstr("saved game")));
-    EXPECT_FALSE(_DataFolder.Has(SAVE));
+    // A database whose salt is whole takes the derivation of its key to be found damaged, which the splash hides.
+    std::string texts = installation.ReadShipped("Language/text_en.dat");
+    texts[texts.size() / 2] ^= 1;
+    for (const auto& [file, bytes] : {std::pair<std::string, std::string>{"Data/data.info", "not the tables of a save"},
+                                      {"Language/text_en.dat", texts}})
+    {
+        SCOPED_TRACE(file);
+        const cTemporaryFolder dataFolder;
+        installation.Damage(file, bytes);
+        const sProgramResult result = installation.Run(dataFolder.GetPath());
+        EXPECT_NE(result.ExitCode, 0);
+        EXPECT_THAT(result.Output,
+                    testing::HasSubstr("cannot start without " + file + ", which is missing or damaged"));
+        EXPECT_THAT(result.Output, testing::Not(testing::HasSubstr("saved game")));
+        EXPECT_FALSE(dataFolder.Has(SAVE));
+    }
 }
 
-TEST_F(StartUp, KeysEachDatabaseOnceForItsCheckAndItsUse)
+TEST_F(StartUp, KeysEachDatabaseOnceForItsCheckAndItsUseAndDerivesNoKeyOnTheThreadThatDraws)
 {
     // The databases keep the salt of their keys in their first bytes, and a copy keeps the salt of its original.
     constexpr std::size_t SALT_SIZE = 16;
     MakeSave();
-    DerivedSalts.clear();
+    Derivations.clear();
     StartGame();
+    const std::scoped_lock lock(DerivationsMutex);
     for (const char* database : {"Data/zem.dat", "Language/language.dat", "Language/text_en.dat", SAVE})
     {
         const std::string salt = _DataFolder.Read(database).substr(0, SALT_SIZE);
-        EXPECT_EQ(std::ranges::count(DerivedSalts, salt), 1) << database;
+        EXPECT_EQ(std::ranges::count(Derivations, salt, &sDerivation::Salt), 1) << database;
     }
-    EXPECT_EQ(DerivedSalts.size(), 4u);
+    EXPECT_EQ(Derivations.size(), 4u);
+    // Each takes tens of milliseconds, which the thread that draws would spend with a still screen.
+    EXPECT_EQ(std::ranges::count(Derivations, std::this_thread::get_id(), &sDerivation::Thread), 0);
 }
 
 TEST_F(StartUp, UncoversTheLoadingPictureInSixteenEqualSteps)

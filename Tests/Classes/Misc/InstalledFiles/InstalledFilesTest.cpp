@@ -1,5 +1,6 @@
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 
+#include "Classes/Misc/InstalledFiles/InstalledFilesCheck.h"
 #include "Engine/Core/Files.h"
 #include "Library/FTC/AnimationCache.h"
 #include "Tests/Support/GameTest.h"
@@ -94,5 +95,35 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
             std::filesystem::remove_all(entry);
         // The checks log what they cannot read, as the loaders do.
         Game().takeProblems();
+    }
+}
+
+TEST_F(InstalledFile, CheckedSideBySideIsNamedAndLoggedAsIfTheFilesHadBeenCheckedInTurn)
+{
+    // With its salt garbled, the database is found damaged only once a key has been derived for it, long after the
+    // files that follow it have been checked.
+    std::string database = engine::files::read("Data/zem.dat").value();
+    database[0] ^= 1;
+    _Overlay.Write("Data/zem.dat", database);
+    _Overlay.Write("UI/CCB/TitleScreen.ccbi", Cut("UI/CCB/TitleScreen.ccbi"));
+    _Overlay.Write("UI/CCB/MainMenu.ccbi", Cut("UI/CCB/MainMenu.ccbi"));
+    const InstalledFiles cases[] = {
+        {{eFileKind::Script, "Script/base.zem"},
+         {eFileKind::Database, "Data/zem.dat"},
+         {eFileKind::Layout, "UI/CCB/TitleScreen.ccbi"},
+         {eFileKind::Script, "Script/nowhere.zem"}},
+        // Only what the check of the first damaged one logs is written.
+        {{eFileKind::Typeface, "Fonts/Lato-Bold.ttf"},
+         {eFileKind::Layout, "UI/CCB/TitleScreen.ccbi"},
+         {eFileKind::Layout, "UI/CCB/MainMenu.ccbi"}},
+    };
+    for (const InstalledFiles& files : cases)
+    {
+        const QVLib::cBasicString inTurn = FindDamagedFile(files);
+        const std::vector<std::string> loggedInTurn = Game().takeProblems();
+        SCOPED_TRACE(inTurn);
+        cInstalledFilesCheck sideBySide(files);
+        EXPECT_EQ(sideBySide.FindDamagedFile(), inTurn);
+        EXPECT_EQ(Game().takeProblems(), loggedInTurn);
     }
 }

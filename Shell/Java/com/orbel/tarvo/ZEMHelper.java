@@ -46,6 +46,12 @@ public final class ZEMHelper
         return Settings.version();
     }
 
+    /** Where setUpDataPath puts the folder, with a closing slash, whether or not it has been made. */
+    static String dataPath(String name)
+    {
+        return new File(Settings.dataFolder(), name).getPath() + "/";
+    }
+
     /** A writable copy of a shipped folder of databases, with a closing slash; empty when it cannot be made. */
     static String setUpDataPath(String name)
     {
@@ -53,7 +59,7 @@ public final class ZEMHelper
         try
         {
             installFolder(new File(Settings.resourceFolder(), name), folder);
-            return folder.getPath() + "/";
+            return dataPath(name);
         }
         catch (IOException error)
         {
