@@ -6,6 +6,8 @@
 #include "Classes/BattleSystem/BattlePlayer.h"
 #include "Classes/Data/Character.h"
 #include "Classes/Data/Data.h"
+#include "Engine/Core/Log.h"
+#include "Library/QVLib/Format.h"
 
 #include <algorithm>
 
@@ -49,8 +51,16 @@ void cBattleCharacterManager::Load()
 
     for (const auto& row : cData::Instance()->Fetch<cBattleCharacterSO>())
     {
-        if (row->IsAlive())
-            Insert(LoadCharacter(row));
+        if (!row->IsAlive())
+            continue;
+        const CharacterPtr character = LoadCharacter(row);
+        // The start refuses a save whose units name a class that the game data lacks; were one to come this far, its
+        // row would stay as it is rather than go with the next save.
+        if (!character->GetClassData())
+            engine::logError(
+                QVLib::MakeFormatString("A unit of the battle names class %d, which is unknown.", row->GetClassID()));
+        else
+            Insert(character);
     }
     _TurnOrder.sort([](const CharacterPtr& a, const CharacterPtr& b) { return a->GetOrder() < b->GetOrder(); });
     RefreshBattleCharacterList();

@@ -21,6 +21,7 @@ public:
     using cDataModel::CreateStorageObject;
     using cDataModel::DetachDataModel;
     using cDataModel::Fetch;
+    using cDataModel::FindUnknownReference;
     using cDataModel::InternalFetch;
     using cDataModel::IsSetUp;
     using cDataModel::SetUp;

@@ -20,6 +20,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
 #include "Classes/GameSystem/Platform/Platform.h"
+#include "Classes/GameSystem/States/SavedRecords.h"
 #include "Classes/GameSystem/States/ScreenState.h"
 #include "Classes/GameSystem/States/TitleState.h"
 #include "Classes/GameSystem/Store/Store.h"
@@ -77,10 +78,14 @@ bool IsWritable(const QVLib::cBasicString& path)
     return access(path.c_str(), W_OK) == 0;
 }
 
-/// Why the save could not be attached; the folder and the file are named apart, since a player can mend them.
-void RefuseSave(const QVLib::cBasicString& folder)
+/// Why the save could not be attached; the folder and the file are named apart, since a player can mend them, and so
+/// is a record of the game data that the save names and this build does not know.
+void RefuseSave(const QVLib::cBasicString& folder, const QVLib::cBasicString& unknownRecord)
 {
     const QVLib::cBasicString save = DatabaseFile(folder, SAVE_DATABASE);
+    if (!unknownRecord.empty())
+        return StopStartUp("The saved game names " + unknownRecord +
+                           ", which this build of the game does not know. It has been left as it was:\n" + save);
     if (!IsWritable(folder))
         return StopStartUp("The folder of the saved game cannot be written to:\n" + folder);
     if (std::filesystem::exists(save.c_str()) && !IsWritable(save))
@@ -283,9 +288,16 @@ void cLoadingState::SetUpDataModel()
             StopStartUpWithoutCopy(_DocumentPath);
     });
     PushStep([this] {
-        if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "") || HoldsACompanyWithoutItsPlayer() ||
-            !cSingleton<cGameInfoManager>::Instance()->GetGameInfo())
-            RefuseSave(_DocumentPath);
+        // Checked on the save as upgraded, before the upgrade and the clearing of rows never saved are written, so
+        // that a save refused is left as it was.
+        QVLib::cBasicString unknownRecord;
+        const auto isSound = [&] {
+            unknownRecord = FindUnknownSavedRecord();
+            return unknownRecord.empty() && !HoldsACompanyWithoutItsPlayer() &&
+                   cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
+        };
+        if (!cData::Instance()->AttachDataModel(SAVE_DATABASE, "", isSound))
+            RefuseSave(_DocumentPath, unknownRecord);
     });
 }
 

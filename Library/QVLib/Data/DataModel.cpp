@@ -181,9 +181,9 @@ void cDataModel::Shutdown()
     _Connection.reset();
 }
 
-bool cDataModel::AttachDataModel(const cBasicString& name, const cBasicString& schema)
+bool cDataModel::AttachDataModel(const cBasicString& name, const cBasicString& schema, const UpgradeCheck& check)
 {
-    return InternalAttachDataModel(name, {}, schema.empty() ? name : schema, eMissingDatabase::Create);
+    return InternalAttachDataModel(name, {}, schema.empty() ? name : schema, eMissingDatabase::Create, check);
 }
 
 bool cDataModel::AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText,
@@ -193,7 +193,8 @@ bool cDataModel::AttachDataModelWithHeader(const cBasicString& name, const cBasi
 }
 
 bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText,
-                                         const cBasicString& schema, eMissingDatabase missing)
+                                         const cBasicString& schema, eMissingDatabase missing,
+                                         const UpgradeCheck& check)
 {
     const cBasicString file = DatabaseFile(_Directory, name);
     if (!IsSetUp() || name.empty() || !MayOpen(file, missing))
@@ -209,10 +210,20 @@ bool cDataModel::InternalAttachDataModel(const cBasicString& name, const cBasicS
     // Without a key of its own, a new file may be made in the clear, and an old one is tied to the salt of the main
     // database, which changes with every content update.
     cStatement attach;
-    return attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") &&
-           attach.BindText(file).BindText(schema).BindText(FindKey(file, _PassPhrase)).Run() &&
-           (missing == eMissingDatabase::Create || HoldsEveryTable(_Connection, schema, header)) &&
-           UpgradeDatabase(_Connection, schema, header) && IsWritable(_Connection, schema);
+    if (!attach.Prepare(_Connection, "ATTACH DATABASE ? AS ? KEY ?") ||
+        !attach.BindText(file).BindText(schema).BindText(FindKey(file, _PassPhrase)).Run() ||
+        (missing != eMissingDatabase::Create && !HoldsEveryTable(_Connection, schema, header)))
+    {
+        return false;
+    }
+    if (!UpgradeDatabase(_Connection, schema, header, check))
+    {
+        // What the check fetched stands for rows that the refusal took back.
+        const cBasicString prefix = "`" + schema + "`";
+        DropCaches([&](const sDataObjectCache& cache) { return cache.mapper->GetTableName().starts_with(prefix); });
+        return false;
+    }
+    return IsWritable(_Connection, schema);
 }
 
 bool cDataModel::DetachDataModel(const cBasicString& schema)
@@ -228,14 +239,24 @@ bool cDataModel::DetachDataModel(const cBasicString& schema)
     return Execute(_Connection, "DETACH DATABASE " + Quote(schema));
 }
 
+std::optional<std::int64_t> cDataModel::FindUnknownReference(const sReference& reference) const
+{
+    cStatement select;
+    const cBasicString sql =
+        MakeFormatString("SELECT `%s` FROM %s WHERE `%s` != 0 AND `%s` NOT IN (SELECT `%s` FROM %s) LIMIT 1",
+                         reference.column, reference.table.GetTableName(), reference.column, reference.column,
+                         reference.namedColumn, reference.named.GetTableName());
+    return select.Prepare(_Connection, sql) ? select.QueryInteger() : std::nullopt;
+}
+
 bool cDataModel::UpgradeDatabase(const Connection& connection, const cBasicString& schema,
-                                 const cDataModelHeader& header)
+                                 const cDataModelHeader& header, const UpgradeCheck& check)
 {
     if (schema.empty() || !IsIntact(connection, schema) || !Execute(connection, "BEGIN"))
     {
         return false;
     }
-    if (!UpgradeTables(connection, schema, header))
+    if (!UpgradeTables(connection, schema, header) || (check && !check()))
     {
         Execute(connection, "ROLLBACK");
         return false;

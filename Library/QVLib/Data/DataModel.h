@@ -2,7 +2,9 @@
 
 #include "Library/QVLib/Data/Mapper.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace QVLib::QVData
@@ -19,6 +21,18 @@ enum class eMissingDatabase
 
 /// Records to be saved together; empty pointers are passed over.
 using RecordList = std::vector<std::shared_ptr<const cDataObject>>;
+
+/// Whether a database that has been brought up to date may be kept so; a refusal takes the upgrade back.
+using UpgradeCheck = std::function<bool()>;
+
+/// A column whose values name rows of another table by one of its columns, as a save names the game's records.
+struct sReference
+{
+    const sDataObjectMapper& table;
+    cBasicString column;
+    const sDataObjectMapper& named;
+    cBasicString namedColumn;
+};
 
 /// The file of the database NAME in a directory, which may end in a slash.
 cBasicString DatabaseFile(const cBasicString& directory, const cBasicString& name);
@@ -41,11 +55,16 @@ public:
     bool IsSetUp() const { return _Connection != nullptr; }
     void Shutdown();
 
-    /// Does the same for a further database of that directory. An empty schema stands for the name.
-    bool AttachDataModel(const cBasicString& name, const cBasicString& schema);
+    /// Does the same for a further database of that directory. An empty schema stands for the name. CHECK runs on the
+    /// upgraded rows, fetches and all, before anything of the upgrade is written: when it refuses, the file is left as
+    /// it was.
+    bool AttachDataModel(const cBasicString& name, const cBasicString& schema, const UpgradeCheck& check = {});
     bool AttachDataModelWithHeader(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema,
                                    eMissingDatabase missing = eMissingDatabase::Create);
     bool DetachDataModel(const cBasicString& schema);
+
+    /// The first value of the reference's column that no row of the table it names holds, if any; 0 names none.
+    std::optional<std::int64_t> FindUnknownReference(const sReference& reference) const;
 
     /// The records of every saved row.
     template <class T>
@@ -103,9 +122,10 @@ public:
     /// nothing and is no fault of the disk.
     bool WasChangeRefused() const { return _WasChangeRefused; }
 
-    /// Creates or upgrades every table of the header, or changes nothing.
+    /// Creates or upgrades every table of the header and clears the rows never saved, or, when that fails or CHECK
+    /// refuses what it made, changes nothing.
     static bool UpgradeDatabase(const Connection& connection, const cBasicString& schema,
-                                const cDataModelHeader& header);
+                                const cDataModelHeader& header, const UpgradeCheck& check = {});
 
 private:
     using RecordPtr = std::shared_ptr<cDataObject>;
@@ -146,7 +166,7 @@ private:
     bool InternalSetUp(cBasicString directory, const cBasicString& name, const cBasicString& headerText,
                        const cBasicString& passPhrase, eMissingDatabase missing);
     bool InternalAttachDataModel(const cBasicString& name, const cBasicString& headerText, const cBasicString& schema,
-                                 eMissingDatabase missing);
+                                 eMissingDatabase missing, const UpgradeCheck& check = {});
 
     cVector<RecordPtr> FetchRecords(sDataObjectMapper& mapper, const cBasicString& condition, RecordFactory make);
     RecordPtr CreateRecord(sStorageObjectMapper& mapper, RecordFactory make);

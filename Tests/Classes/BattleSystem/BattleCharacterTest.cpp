@@ -192,7 +192,7 @@ TEST_F(BattleUnit, AFallenCompanionStaysDeadButTheMainCharacterDoesNot)
     EXPECT_FALSE(MainCharacter()->GetIsDead());
 }
 
-TEST_F(BattleUnit, LoadingSurvivesALostCharacterAndDropsAnUnknownClass)
+TEST_F(BattleUnit, LoadingSurvivesALostCharacterAndKeepsTheRowOfAnUnknownClass)
 {
     EXPECT_FALSE(AddUnit({.ClassID = 999}));
     const Unit stale = BattleCharacters().AddBattlePlayer(Recruit());
@@ -203,6 +203,7 @@ TEST_F(BattleUnit, LoadingSurvivesALostCharacterAndDropsAnUnknownClass)
     OpenBattle();
 
     ASSERT_THAT(TurnOrder(), ElementsAre("Recruit"));
+    EXPECT_THAT(Game().takeProblems(), ElementsAre(testing::HasSubstr("names class 999")));
     const Unit orphan = BattleCharacters().FindBattleCharacter("Recruit");
     EXPECT_NE(orphan, stale);
     EXPECT_EQ(orphan, BattleCharacters().GetFirstBattleCharacter());
@@ -210,7 +211,10 @@ TEST_F(BattleUnit, LoadingSurvivesALostCharacterAndDropsAnUnknownClass)
     orphan->DamageHPPercent(1, true);
     BattleCharacters().RemoveZombie({});
     SaveBattle();
-    EXPECT_TRUE(cData::Instance()->Fetch<cBattleCharacterSO>().empty());
+    // The start refuses such a save, so only a fault could bring one here: its unit waits in the save, not dropped.
+    const auto rows = cData::Instance()->Fetch<cBattleCharacterSO>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->GetClassID(), 999u);
 }
 
 TEST_F(BattleClock, RunsWholePassesUntilAUnitIsFullAndNoneWhileOneStillIs)

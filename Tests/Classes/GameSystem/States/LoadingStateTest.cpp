@@ -350,6 +350,14 @@ TEST_F(StartUp, StopsAtACompanyWithoutItsPlayerAndTakesWhatANewSaveOrAnEarlierBu
     ExpectSaveRefused();
 }
 
+TEST_F(StartUp, StopsAtAPlayerRowNeverSavedBesideItsCompanyBeforeClearingIt)
+{
+    // Rows never saved are cleared at the start, which would leave a company without its player in the file.
+    MakeSave();
+    EditSave([](const auto& save) { ASSERT_TRUE(QVLib::QVData::Execute(save, "UPDATE game_info SET Ready = 0")); });
+    ExpectSaveRefused();
+}
+
 TEST_F(StartUp, StopsAtASaveThatCannotBeWritten)
 {
     MakeSave();
