@@ -37,32 +37,32 @@ void cBattleCutsceneManager::EndCutscene()
     _BattleSystem->GetBattleManager()->ResumeBattle();
 }
 
-void cBattleCutsceneManager::ShowConversation(int callback, const QVLib::cBasicString& portrait,
+void cBattleCutsceneManager::ShowConversation(engine::LuaFunction callback, const QVLib::cBasicString& portrait,
                                               const QVLib::cBasicString& nameKey, const QVLib::cBasicString& textKey,
                                               eConversationDirection direction)
 {
     PushCommand<cConversationBoxCommand>(portrait, nameKey, textKey, MakeCallback(callback), direction);
 }
 
-void cBattleCutsceneManager::FocusBattleCharacter(int callback, unsigned battleCharacterID)
+void cBattleCutsceneManager::FocusBattleCharacter(engine::LuaFunction callback, unsigned battleCharacterID)
 {
     CallBackAt<cBattleScreenFocusedEventHandler>(callback);
     _BattleSystem->GetBattleMapManager()->FocusBattleCharacter(battleCharacterID);
 }
 
-void cBattleCutsceneManager::FocusBattleCharacter(int callback, const QVLib::sPoint2D<int>& cell)
+void cBattleCutsceneManager::FocusBattleCharacter(engine::LuaFunction callback, const QVLib::sPoint2D<int>& cell)
 {
     CallBackAt<cBattleScreenFocusedEventHandler>(callback);
     _BattleSystem->GetBattleMapManager()->FocusCoordinate(cell, USUAL_CAMERA_SPEED);
 }
 
-void cBattleCutsceneManager::ShakeScreen(int callback)
+void cBattleCutsceneManager::ShakeScreen(engine::LuaFunction callback)
 {
     CallBackAt<cBattleScreenShakedEventHandler>(callback);
     _BattleSystem->GetBattleMapManager()->Shake();
 }
 
-void cBattleCutsceneManager::MoveBattleCharacter(int callback, unsigned battleCharacterID,
+void cBattleCutsceneManager::MoveBattleCharacter(engine::LuaFunction callback, unsigned battleCharacterID,
                                                  const QVLib::sPoint2D<int>& goal)
 {
     const auto walk = [this, callback, battleCharacterID, goal] {
@@ -74,13 +74,13 @@ void cBattleCutsceneManager::MoveBattleCharacter(int callback, unsigned battleCh
                  _BattleSystem->GetBattleScheduler()->GetScheduler());
 }
 
-std::function<void()> cBattleCutsceneManager::MakeCallback(int callback) const
+std::function<void()> cBattleCutsceneManager::MakeCallback(engine::LuaFunction callback) const
 {
     return cBattleHandle(_BattleSystem).WhileRunning(sScriptFunction{callback});
 }
 
 template <class Handler>
-void cBattleCutsceneManager::CallBackAt(int callback)
+void cBattleCutsceneManager::CallBackAt(engine::LuaFunction callback)
 {
     _BattleSystem->GetBattleMapManager()->RegisterEventHandler<Handler>(Once(MakeCallback(callback)));
 }

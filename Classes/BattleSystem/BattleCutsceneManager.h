@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Lua/LuaEngine.h"
 #include "Library/QVLib/Point2D.h"
 #include "Library/QVLib/String.h"
 
@@ -17,17 +18,19 @@ public:
     void StartCutscene();
     void EndCutscene();
 
-    void ShowConversation(int callback, const QVLib::cBasicString& portrait, const QVLib::cBasicString& nameKey,
-                          const QVLib::cBasicString& textKey, eConversationDirection direction);
-    void FocusBattleCharacter(int callback, unsigned battleCharacterID);
-    void FocusBattleCharacter(int callback, const QVLib::sPoint2D<int>& cell);
-    void ShakeScreen(int callback);
-    void MoveBattleCharacter(int callback, unsigned battleCharacterID, const QVLib::sPoint2D<int>& goal);
+    void ShowConversation(engine::LuaFunction callback, const QVLib::cBasicString& portrait,
+                          const QVLib::cBasicString& nameKey, const QVLib::cBasicString& textKey,
+                          eConversationDirection direction);
+    void FocusBattleCharacter(engine::LuaFunction callback, unsigned battleCharacterID);
+    void FocusBattleCharacter(engine::LuaFunction callback, const QVLib::sPoint2D<int>& cell);
+    void ShakeScreen(engine::LuaFunction callback);
+    void MoveBattleCharacter(engine::LuaFunction callback, unsigned battleCharacterID,
+                             const QVLib::sPoint2D<int>& goal);
 
 private:
-    std::function<void()> MakeCallback(int callback) const;
+    std::function<void()> MakeCallback(engine::LuaFunction callback) const;
     template <class Handler>
-    void CallBackAt(int callback);
+    void CallBackAt(engine::LuaFunction callback);
 
     cBattleSystem* _BattleSystem;
 };

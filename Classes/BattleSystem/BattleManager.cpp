@@ -44,7 +44,7 @@ namespace
 
 constexpr int REVIVE_PRICE = 5;
 
-void CallHook(int handler, std::initializer_list<engine::LuaArgument> arguments = {})
+void CallHook(const engine::LuaFunction& handler, std::initializer_list<engine::LuaArgument> arguments = {})
 {
     engine::LuaEngine::instance().call(handler, arguments);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Lua/LuaEngine.h"
 #include "Library/QVLib/Event.h"
 
 #include <functional>
@@ -14,15 +15,15 @@ class cBattleTurnHandler;
 class cBattleManager
 {
 public:
-    /// The level script's functions, as Lua references; 0 is none.
+    /// The level script's functions; an empty one is none.
     struct sScriptHandlers
     {
-        int OnLoad = 0;
-        int OnBattleStart = 0;
-        int OnBattleEnd = 0;
-        int OnTurnStart = 0;
-        int OnTurnOver = 0;
-        int OnEnterArea = 0;
+        engine::LuaFunction OnLoad;
+        engine::LuaFunction OnBattleStart;
+        engine::LuaFunction OnBattleEnd;
+        engine::LuaFunction OnTurnStart;
+        engine::LuaFunction OnTurnOver;
+        engine::LuaFunction OnEnterArea;
     };
 
     explicit cBattleManager(cBattleSystem* battle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BattleSystem/BattleHandle.h"
+#include "Engine/Lua/LuaEngine.h"
 #include "Library/QVLib/String.h"
 
 #include <memory>
@@ -54,7 +55,7 @@ public:
     unsigned GetLevelID() const { return _LevelID; }
     bool GetIsExiting() const { return _IsExiting; }
     bool GetIsShowDebugInfo() const { return _IsShowDebugInfo; }
-    void SetOnSetupHandler(int handler) { _OnSetupHandler = handler; }
+    void SetOnSetupHandler(engine::LuaFunction handler) { _OnSetupHandler = handler; }
 
     std::shared_ptr<cBattleLayer> GetBattleLayer() const { return _BattleLayer; }
     std::shared_ptr<cBattleCheckerManager> GetBattleCheckerManager() const { return _BattleCheckerManager; }
@@ -141,7 +142,7 @@ private:
     const unsigned _LevelID;
     std::shared_ptr<cBattleAnimationHandler> _AttackAnimationHandler;
     std::shared_ptr<cStatusAnimationHandler> _StatusAnimationHandler;
-    int _OnSetupHandler = 0;
+    engine::LuaFunction _OnSetupHandler;
     QVLib::cBasicString _OnSetupError;
     std::shared_ptr<cBattleScriptLauncher> _ScriptLauncher;
     bool _IsLoading = false;

@@ -32,6 +32,13 @@ void ChooseResources(engine::Director& director)
     engine::files::setSearchPaths({resources.Folder});
 }
 
+/// What a failed save left waiting, tried once more before the game may end.
+void SaveWhatWaits()
+{
+    if (const auto data = QVLib::cSingleton<cData>::Instance(); data->IsSetUp() && data->HasFailed())
+        data->SaveWaiting();
+}
+
 }
 
 cApplicationDelegate::~cApplicationDelegate()
@@ -52,12 +59,21 @@ bool cApplicationDelegate::didFinishLaunching()
 
 void cApplicationDelegate::didEnterBackground()
 {
-    // A phone may end the game at any time in the background, and a window is closed by way of it.
-    if (const auto data = QVLib::cSingleton<cData>::Instance(); data->IsSetUp() && data->HasFailed())
-        data->SaveWaiting();
+    // A phone may end the game at any time in the background.
+    SaveWhatWaits();
     engine::director().stopAnimation();
     engine::Audio::instance().pauseMusic();
     GetAnalyzer()->Logout();
+}
+
+void cApplicationDelegate::tickInBackground(float seconds)
+{
+    QVLib::cSingleton<cGameSystem>::Instance()->TickInBackground(seconds);
+}
+
+void cApplicationDelegate::willTerminate()
+{
+    SaveWhatWaits();
 }
 
 void cApplicationDelegate::willEnterForeground()

@@ -12,6 +12,8 @@ public:
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
+    void tickInBackground(float seconds) override;
+    void willTerminate() override;
 };
 
 /// Dispatched on QVLib::cEventDispatcherCenter.

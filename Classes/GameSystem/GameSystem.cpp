@@ -99,13 +99,26 @@ void cGameSystem::TellSaveFailed(bool isDiskFull)
     cSaveFailedNotice::ShowOverScene(isDiskFull);
     if (_SaveRetry)
         return;
-    _SaveRetry = cTimer::create(
-        [this](float) {
-            const auto data = QVLib::cSingleton<cData>::Instance();
-            if (data->SaveWaiting() && !data->HasFailed())
-                std::exchange(_SaveRetry, nullptr)->Stop();
-        },
-        SAVE_RETRY_INTERVAL, cTimer::REPEAT_FOREVER, SAVE_RETRY_INTERVAL);
+    _SaveRetry = cTimer::create([this](float) { RetrySave(); }, SAVE_RETRY_INTERVAL, cTimer::REPEAT_FOREVER,
+                                SAVE_RETRY_INTERVAL);
+}
+
+void cGameSystem::TickInBackground(float seconds)
+{
+    if (!_SaveRetry)
+        return;
+    _BackgroundTimeSinceRetry += seconds;
+    if (_BackgroundTimeSinceRetry < SAVE_RETRY_INTERVAL)
+        return;
+    _BackgroundTimeSinceRetry = 0;
+    RetrySave();
+}
+
+void cGameSystem::RetrySave()
+{
+    const auto data = QVLib::cSingleton<cData>::Instance();
+    if (data->SaveWaiting() && !data->HasFailed())
+        std::exchange(_SaveRetry, nullptr)->Stop();
 }
 
 QVLib::cBasicString cGameSystem::SetUpDocumentPath(const QVLib::cBasicString& folder)

@@ -46,6 +46,8 @@ public:
     /// Tells the player, without stopping the game, that progress cannot be saved for now, and tries again every few
     /// seconds until what waits is saved.
     void TellSaveFailed(bool isDiskFull);
+    /// Goes on with those tries while no frame runs, as in a minimised window.
+    void TickInBackground(float seconds);
     /// The writable folder that holds the databases of the given resource folder.
     QVLib::cBasicString SetUpDocumentPath(const QVLib::cBasicString& folder);
 
@@ -63,6 +65,7 @@ private:
     void LeaveState();
     void FinishChange(const std::function<void()>& continuation);
     void ResetSystem();
+    void RetrySave();
 
     std::shared_ptr<cMainMenuSystem> _MainMenuSystem;
     std::shared_ptr<cBattleSystem> _BattleSystem;
@@ -72,5 +75,6 @@ private:
     std::shared_ptr<engine::ColorLayer> _WhiteLayer;
     std::shared_ptr<cTapSignalManager> _TapSignalManager;
     std::shared_ptr<cTimer> _SaveRetry;
+    float _BackgroundTimeSinceRetry = 0;
     bool _IsChangePending = false;
 };

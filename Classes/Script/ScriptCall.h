@@ -11,7 +11,7 @@
 /// A Lua function that was handed to a bound method.
 struct sScriptFunction
 {
-    engine::LuaFunction Reference = 0;
+    engine::LuaFunction Reference;
 
     /// Calls it without arguments, ignoring its result.
     void operator()() const { engine::LuaEngine::instance().call(Reference); }

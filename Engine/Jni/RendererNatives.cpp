@@ -76,4 +76,10 @@ extern "C"
         if (Application* application = director().application())
             application->willEnterForeground();
     }
+
+    JNIEXPORT void JNICALL Java_com_orbel_tarvo_Renderer_nativeClose(JNIEnv*, jobject)
+    {
+        if (Application* application = director().application())
+            application->willTerminate();
+    }
 }

@@ -79,6 +79,15 @@ int resultOnTop(lua_State* state)
 
 }
 
+// The one state outlives every holder, since it is never closed.
+LuaFunction::LuaFunction(int reference)
+    : _reference(new int(reference), [](const int* kept) {
+          luaL_unref(LuaEngine::instance().state(), LUA_REGISTRYINDEX, *kept);
+          delete kept;
+      })
+{
+}
+
 LuaEngine& LuaEngine::instance()
 {
     // Never destroyed: the game's singletons still collect garbage while the process ends.
@@ -119,32 +128,32 @@ bool LuaEngine::executeString(std::string_view source, const std::string& name)
     return callProtected(0);
 }
 
-int LuaEngine::call(LuaFunction function, std::initializer_list<LuaArgument> arguments)
+int LuaEngine::call(const LuaFunction& function, std::initializer_list<LuaArgument> arguments)
 {
-    if (function == 0)
+    if (!function)
         return 0;
     const StackGuard guard(_state);
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, function);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, function.reference());
     for (const LuaArgument& argument : arguments)
         std::visit(ArgumentPusher{_state}, argument);
     return callProtected(static_cast<int>(arguments.size())) ? resultOnTop(_state) : 0;
 }
 
-std::optional<int> LuaEngine::callForNumber(LuaFunction function)
+std::optional<int> LuaEngine::callForNumber(const LuaFunction& function)
 {
-    if (function == 0)
+    if (!function)
         return std::nullopt;
     const StackGuard guard(_state);
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, function);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, function.reference());
     return callProtected(0) ? numberOnTop(_state) : std::nullopt;
 }
 
-std::optional<std::string> LuaEngine::callForError(LuaFunction function)
+std::optional<std::string> LuaEngine::callForError(const LuaFunction& function)
 {
-    if (function == 0)
+    if (!function)
         return std::nullopt;
     const StackGuard guard(_state);
-    lua_rawgeti(_state, LUA_REGISTRYINDEX, function);
+    lua_rawgeti(_state, LUA_REGISTRYINDEX, function.reference());
     return runProtected(0);
 }
 
@@ -205,9 +214,9 @@ bool isAbsent(lua_State* state, int index)
 LuaFunction keepFunction(lua_State* state, int index)
 {
     if (!isFunction(state, index))
-        return 0;
+        return {};
     lua_pushvalue(state, index);
-    return luaL_ref(state, LUA_REGISTRYINDEX);
+    return LuaFunction(luaL_ref(state, LUA_REGISTRYINDEX));
 }
 
 void raiseError(lua_State* state, const std::string& message)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,29 @@ struct lua_State;
 namespace engine
 {
 
-/// A Lua function kept for later calls; 0 stands for none.
-using LuaFunction = int;
+class LuaFunction;
+
+namespace lua
+{
+LuaFunction keepFunction(lua_State* state, int index);
+}
+
+/// A Lua function kept for later calls, for as long as a copy of this lives; an empty one stands for none.
+class LuaFunction
+{
+public:
+    LuaFunction() = default;
+
+    explicit operator bool() const { return _reference != nullptr; }
+    /// Where the registry holds it; 0 for none.
+    int reference() const { return _reference ? *_reference : 0; }
+
+private:
+    friend LuaFunction lua::keepFunction(lua_State* state, int index);
+    explicit LuaFunction(int reference);
+
+    std::shared_ptr<const int> _reference;
+};
 using LuaArgument = std::variant<int, bool, std::string>;
 
 /// The one Lua state of the process; every call into it is protected, re-entrant and logs its errors.
@@ -30,11 +52,11 @@ public:
     /// Runs source text as one chunk. The name appears in error messages.
     bool executeString(std::string_view source, const std::string& name = "chunk");
     /// The function's first result: a number truncated, true as 1, and 0 for anything else, an error or no function.
-    int call(LuaFunction function, std::initializer_list<LuaArgument> arguments = {});
+    int call(const LuaFunction& function, std::initializer_list<LuaArgument> arguments = {});
     /// The first result, truncated, where that is a number. Nothing for any other, an error or no function.
-    std::optional<int> callForNumber(LuaFunction function);
+    std::optional<int> callForNumber(const LuaFunction& function);
     /// Runs the function, giving its error with a traceback instead of logging it; nothing when it ran through.
-    std::optional<std::string> callForError(LuaFunction function);
+    std::optional<std::string> callForError(const LuaFunction& function);
     void collectGarbage();
 
 private:
@@ -43,7 +65,7 @@ private:
     std::optional<std::string> runProtected(int argumentCount);
 
     lua_State* _state;
-    LuaFunction _errorHandler = 0;
+    int _errorHandler = 0;
     std::vector<std::string> _searchPaths;
 };
 
@@ -58,7 +80,7 @@ bool isBoolean(lua_State* state, int index);
 /// True when the call has no argument at the index, not even nil.
 bool isAbsent(lua_State* state, int index);
 
-/// Keeps the function at the index for the life of the process; anything else gives 0.
+/// Keeps the function at the index for as long as a copy of the result lives; anything else gives an empty one.
 LuaFunction keepFunction(lua_State* state, int index);
 
 /// Raises a Lua error with exactly this message. Destructors run on the way out.

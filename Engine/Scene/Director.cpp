@@ -81,7 +81,11 @@ Application* Director::application() const
 void Director::tick(float seconds)
 {
     if (!_state->animating)
+    {
+        if (_state->application)
+            _state->application->tickInBackground(seconds);
         return;
+    }
     _state->scheduler.tick(seconds);
     _state->actionManager.tick(seconds);
     _state->switchScene();

@@ -24,6 +24,10 @@ public:
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
+    /// The time that passes in the background, where no frame runs.
+    virtual void tickInBackground(float /*seconds*/) {}
+    /// The process is about to end, in the background or not.
+    virtual void willTerminate() {}
 };
 
 /// Owns the running scene and drives each frame: scheduler, actions, scene change, drawing, release pool.
@@ -37,7 +41,7 @@ public:
     /// Null before launch.
     Application* application() const;
 
-    /// Advances the game by the given time, unless the animation is stopped.
+    /// Advances the game by the given time, unless the animation is stopped: then only the application hears of it.
     void tick(float seconds);
     /// Draws into the host's context. Returns false, having drawn nothing, when the picture is the same as the last.
     bool drawFrame(bool force = false);

@@ -38,7 +38,9 @@ void EventLoop::run()
         handleEvents();
         const Clock::time_point now = Clock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
-        if (!_minimised)
+        if (_minimised)
+            _host.tick(elapsed.count());
+        else
             runFrame(std::min(elapsed, longestStep).count());
 
         const Seconds interval = _minimised ? minimisedInterval : Seconds(engine::director().frameInterval());
@@ -71,9 +73,7 @@ void EventLoop::handle(const SDL_Event& event)
     switch (event.type)
     {
     case SDL_QUIT:
-        // As a phone does before it ends an app: the game saves what waits.
-        if (!_minimised)
-            _host.enterBackground();
+        _host.close();
         _closed = true;
         break;
     case SDL_WINDOWEVENT:

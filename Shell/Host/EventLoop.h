@@ -9,7 +9,8 @@ namespace shell
 class Host;
 class Window;
 
-/// Runs the game in real time: the mouse is a finger, the keyboard types, and a minimised window is the background.
+/// Runs the game in real time: the mouse is a finger, the keyboard types, and a minimised window is the background,
+/// where the game hears of the time alone.
 class EventLoop
 {
 public:

@@ -133,4 +133,9 @@ void Host::enterForeground()
     call("onResume");
 }
 
+void Host::close()
+{
+    call("onClose");
+}
+
 }

@@ -49,6 +49,8 @@ public:
 
     void enterBackground();
     void enterForeground();
+    /// Goes to the background, if it is not there yet, and lets the game save what waits before the process ends.
+    void close();
 
 private:
     jclass findClass(const char* name);

@@ -15,8 +15,9 @@ constexpr int notFound = 404;
 
 }
 
-LocalServer::LocalServer(Pages replacements)
-    : _pages(std::move(replacements)), _server(std::make_unique<httplib::Server>())
+LocalServer::LocalServer(Pages replacements, Requests requests)
+    : _pages(std::move(replacements)), _keepsRequests(requests == Requests::Kept),
+      _server(std::make_unique<httplib::Server>())
 {
     _pages.merge(standardPages());
 
@@ -54,6 +55,8 @@ void LocalServer::setPage(const std::string& name, Page page)
 
 std::vector<Form> LocalServer::requestsTo(const std::string& name) const
 {
+    if (!_keepsRequests)
+        throw std::logic_error("this server forgets what is posted to it");
     const std::scoped_lock lock(_mutex);
     const auto requests = _requests.find(name);
     return requests != _requests.end() ? requests->second : std::vector<Form>();
@@ -77,7 +80,8 @@ Reply LocalServer::answer(const std::string& name, const Form& form)
     const auto page = _pages.find(name);
     if (page == _pages.end())
         return {.body = {}, .status = notFound};
-    _requests[name].push_back(form);
+    if (_keepsRequests)
+        _requests[name].push_back(form);
     return page->second(form);
 }
 

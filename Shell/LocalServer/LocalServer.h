@@ -20,15 +20,23 @@ namespace shell
 class LocalServer
 {
 public:
+    /// Whether it keeps what is posted to it, for a test to read. The game's own server forgets, since it would
+    /// otherwise hold every request of the run.
+    enum class Requests
+    {
+        Forgotten,
+        Kept
+    };
+
     /// Serves the standard pages, but for those given. Throws std::runtime_error when it cannot listen.
-    explicit LocalServer(Pages replacements = {});
+    explicit LocalServer(Pages replacements = {}, Requests requests = Requests::Forgotten);
     ~LocalServer();
 
     /// The scheme and host.
     const std::string& address() const { return _address; }
 
     void setPage(const std::string& name, Page page);
-    /// What has been posted to a page so far, oldest first.
+    /// What has been posted to a page so far, oldest first. Throws std::logic_error when the server forgets them.
     std::vector<Form> requestsTo(const std::string& name) const;
     /// Refuses every connection from now on.
     void stop();
@@ -38,6 +46,7 @@ private:
 
     mutable std::mutex _mutex;
     Pages _pages;
+    const bool _keepsRequests;
     std::map<std::string, std::vector<Form>> _requests;
 
     std::unique_ptr<httplib::Server> _server;

@@ -1,5 +1,6 @@
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/GameSystem/GameSystem.h"
+#include "Classes/GameSystem/Network/ServerReplies.h"
 #include "Engine/Http/HttpClient.h"
 #include "Shell/Host/Host.h"
 #include "Tests/Support/MainMenuTest.h"
@@ -99,7 +100,7 @@ TEST_F(LoginRewardPlay, AClaimAtAServersClockThatRanFarAheadCountsAsMadeNowOnceT
     EXPECT_TRUE(TryToClaim(game));
 }
 
-TEST_F(LoginRewardPlay, AServersClockAtOrBeforeItsStartClaimsNothingAndLeavesTheLastClaimWhereItWas)
+TEST_F(LoginRewardPlay, AServersClockBeforeTheGameExistedClaimsNothingAndLeavesTheLastClaimWhereItWas)
 {
     Driver& game = StartGame();
     const auto claimTime = _Options.startTime;
@@ -107,7 +108,8 @@ TEST_F(LoginRewardPlay, AServersClockAtOrBeforeItsStartClaimsNothingAndLeavesThe
     OpenMenu(game);
     ASSERT_TRUE(TryToClaim(game));
 
-    for (const auto time : {0s, -5s})
+    const std::chrono::seconds earliest(EARLIEST_SERVER_TIME);
+    for (const auto time : {0s, -5s, 1s, 1000s, earliest - 1s})
     {
         SCOPED_TRACE(time.count());
         SetServerTime(game, time);
@@ -123,6 +125,23 @@ TEST_F(LoginRewardPlay, AServersClockAtOrBeforeItsStartClaimsNothingAndLeavesThe
     }
     SetServerTime(game, claimTime + INTERVAL);
     EXPECT_TRUE(TryToClaim(game));
+}
+
+TEST_F(LoginRewardPlay, AServersClockBeforeTheGameExistedMakesNoGiftDueEarlyAtTheNextStart)
+{
+    RunGameAndKill([this](Driver& game) {
+        SetServerTime(game, _Options.startTime);
+        OpenMenu(game);
+        ASSERT_TRUE(TryToClaim(game));
+        SetServerTime(game, 1000s);
+        EXPECT_FALSE(TryToClaim(game));
+    });
+    RunGame([this](Driver& game) {
+        SetServerTime(game, _Options.startTime + 1h);
+        OpenMenu(game);
+        EXPECT_FALSE(TryToClaim(game));
+        EXPECT_EQ(GameInfo().GetLastLoginRewardTime(), _Options.startTime.count());
+    });
 }
 
 TEST_F(LoginRewardPlay, AFailingServerGivesNothingAndLeavesNoBlocker)

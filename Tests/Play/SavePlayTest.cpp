@@ -218,6 +218,7 @@ using GiftSave = cMainMenuTest;
 
 TEST_F(GiftSave, IsKeptByTheFirstCommitAfterTheServersAnswer)
 {
+    _Options.serverRequests = shell::LocalServer::Requests::Kept;
     RunGameAndKill([](Driver& game) {
         OpenMenu(game);
         game.server().setPage("checkInfo.php", shell::granting(GIFT, REFERRAL_MONEY));

@@ -2,32 +2,87 @@
 #include "Shell/Host/Window.h"
 #include "Tests/Shell/VirtualDisplay.h"
 #include "Tests/Support/MarketTest.h"
+#include "Tools/Playtest/Driver/ChildProcess.h"
 #include "Tools/Playtest/Stress/Disk.h"
 
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+using namespace std::chrono_literals;
 
 namespace
 {
 
-using Closing = cMarketTest;
+constexpr shell::PixelSize SIZE{1136, 768};
 
-}
-
-TEST_F(Closing, TheWindowKeepsAHireThatAFullDiskHeldBackOnceThereIsRoom)
+class Closing : public cMarketTest
 {
-    constexpr shell::PixelSize SIZE{1136, 768};
-    const cVirtualDisplay display(SIZE);
-    _Options.size = SIZE;
-    RunGameAndKill([this](playtest::Driver& game) {
+protected:
+    /// Leaves the game in the tavern with a hire that a full disk held back, and notes the company without it.
+    void HireOnAFullDisk(playtest::Driver& game)
+    {
         VisitTavern(game, {300, 0});
         _DataFolder.Write("company", std::to_string(CountCharacters()));
         playtest::disk::leaveRoomFor(0);
         game.tap("OnCoinSingleEnListButtonClicked");
         game.waitFor("cTavernAnimUI > OnCloseClicked");
         EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("could not be saved")));
+    }
+
+    /// The game in its window, minimised while the disk is still full, which then has room again; `meanwhile` goes on
+    /// from there beside the shell's own loop, which runs until the window is closed.
+    static void MinimiseAndMakeRoom(playtest::Driver& game, const std::function<void()>& meanwhile)
+    {
+        // As a window that stays minimised: what the display says of the window's opening would restore it.
+        SDL_SetEventFilter(
+            [](void*, SDL_Event* event) {
+                return event->type != SDL_WINDOWEVENT || event->window.event == SDL_WINDOWEVENT_MINIMIZED ? 1 : 0;
+            },
+            nullptr);
+        shell::Window window(SIZE, shell::Window::Kind::OnScreen);
+        const std::jthread beside([&] {
+            Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+            // The room comes once the game has gone to the background, and has failed to save there once more.
+            while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
+                std::this_thread::sleep_for(10ms);
+            std::this_thread::sleep_for(1s);
+            playtest::disk::makeRoom();
+            // The loop reads this after the room is made, and so every later save sees the room.
+            Push(SDL_USEREVENT);
+            meanwhile();
+        });
+        shell::EventLoop(game.host(), window).run();
+    }
+
+    static void Push(Uint32 type, Uint8 windowEvent = SDL_WINDOWEVENT_NONE)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = windowEvent;
+        SDL_PushEvent(&event);
+    }
+
+    void ExpectTheHireSaved()
+    {
+        RunGame([this](playtest::Driver&) {
+            EXPECT_EQ(CountCharacters(), std::stoi(_DataFolder.Read("company")) + 1);
+            EXPECT_EQ(Purse(), sPurse{});
+        });
+    }
+};
+
+}
+
+TEST_F(Closing, TheWindowKeepsAHireThatAFullDiskHeldBackOnceThereIsRoom)
+{
+    const cVirtualDisplay display(SIZE);
+    _Options.size = SIZE;
+    RunGameAndKill([this](playtest::Driver& game) {
+        HireOnAFullDisk(game);
         playtest::disk::makeRoom();
 
         // The game in its window, closed as the system closes it: the shell's own loop hears of it as a quit.
@@ -35,8 +90,32 @@ TEST_F(Closing, TheWindowKeepsAHireThatAFullDiskHeldBackOnceThereIsRoom)
         std::raise(SIGTERM);
         shell::EventLoop(game.host(), window).run();
     });
-    RunGame([this](playtest::Driver&) {
-        EXPECT_EQ(CountCharacters(), std::stoi(_DataFolder.Read("company")) + 1);
-        EXPECT_EQ(Purse(), sPurse{});
+    ExpectTheHireSaved();
+}
+
+TEST_F(Closing, AMinimisedWindowKeepsTryingToSaveAHireThatAFullDiskHeldBack)
+{
+    const cVirtualDisplay display(SIZE);
+    _Options.size = SIZE;
+    RunGameAndKill([this](playtest::Driver& game) {
+        HireOnAFullDisk(game);
+        // Time for a try, which comes three seconds on; then the game is killed, minimised still.
+        MinimiseAndMakeRoom(game, [] {
+            std::this_thread::sleep_for(10s);
+            playtest::killThisProcess();
+        });
     });
+    ExpectTheHireSaved();
+}
+
+TEST_F(Closing, AWindowClosedWhileMinimisedKeepsAHireThatAFullDiskHeldBack)
+{
+    const cVirtualDisplay display(SIZE);
+    _Options.size = SIZE;
+    RunGameAndKill([this](playtest::Driver& game) {
+        HireOnAFullDisk(game);
+        // Closed from the task bar at once, before a try could come.
+        MinimiseAndMakeRoom(game, [] { Push(SDL_QUIT); });
+    });
+    ExpectTheHireSaved();
 }

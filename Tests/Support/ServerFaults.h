@@ -17,6 +17,8 @@ inline std::vector<shell::Reply> GetFaultyReplies()
         {R"({"error":0,"time":99999999999})"},
         {R"({"error":0,"time":0})"},
         {R"({"error":0,"time":-5})"},
+        {R"({"error":0,"time":1000})"},
+        {R"({"error":0,"time":1735689599})"},
         {R"({"error":0,"time":5,"code":"AB)"},
         {"[0]"},
         {"<html>\xff\xfe"},

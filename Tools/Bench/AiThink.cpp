@@ -1,5 +1,6 @@
 #include "Classes/BattleSystem/BattleMapManager/BattleAgent.h"
 #include "Classes/Data/Character.h"
+#include "Classes/Data/ClassDataManager.h"
 #include "Tools/Playtest/Driver/Battlefield.h"
 
 #include <benchmark/benchmark.h>
@@ -46,15 +47,37 @@ sCell pickFreeCell(const cBattleMapManager& map, int side, bool isEnemy, std::mt
     }
 }
 
+/// Each ally class meets an enemy of its own kind: of all the other classes of its type in the game data, the one
+/// with the lowest ID that has a super skill, which leaves out the villagers and the story's people drawn from them.
+std::vector<unsigned> findEnemyClasses()
+{
+    auto classes = QVLib::cSingleton<cClassDataManager>::Instance()->FindAllClassData();
+    std::ranges::sort(classes, {}, &cClassData::GetClassID);
+    std::vector<unsigned> enemies;
+    for (const unsigned ally : allyClasses)
+    {
+        const auto allyData = QVLib::cSingleton<cClassDataManager>::Instance()->FindClassData(ally);
+        const auto enemy = std::ranges::find_if(classes, [&](const auto& data) {
+            return data->GetClassType() == allyData->GetClassType() && data->GetSSkill1ID() != 0 &&
+                   std::ranges::find(allyClasses, data->GetClassID()) == allyClasses.end();
+        });
+        if (enemy == classes.end())
+            throw std::runtime_error("the game data has no enemy class of the type of class " + std::to_string(ally));
+        enemies.push_back((*enemy)->GetClassID());
+    }
+    return enemies;
+}
+
 /// Every unit has four skills.
 Units deploy(playtest::Battlefield& field, int side, int count, std::mt19937& random)
 {
+    const std::vector<unsigned> enemyClasses = findEnemyClasses();
     Units units;
     for (int index = 0; index < count; ++index)
     {
         const bool isEnemy = index % 2 == 1;
-        const cCreateBattleNonPlayerInfo info{.ClassID =
-                                                  allyClasses[index / 2 % allyClasses.size()] + (isEnemy ? 1 : 0),
+        const std::size_t kind = index / 2 % allyClasses.size();
+        const cCreateBattleNonPlayerInfo info{.ClassID = isEnemy ? enemyClasses[kind] : allyClasses[kind],
                                               .Party = isEnemy ? ePartyType::Enemy : ePartyType::Player,
                                               .StatusSkill = 1,
                                               .SuperSkill = 1,

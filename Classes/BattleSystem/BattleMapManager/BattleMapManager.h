@@ -2,6 +2,7 @@
 
 #include "Classes/BattleSystem/BattleMapManager/BattleGrid.h"
 #include "Engine/Action/Action.h"
+#include "Engine/Lua/LuaEngine.h"
 #include "Library/QVLib/Containers.h"
 #include "Library/QVLib/Event.h"
 
@@ -105,8 +106,8 @@ public:
     void MoveBattleCharacter(unsigned battleCharacterID, const sCell& cell);
     void DispatchMoveEndedEvent();
     /// The level script's Lua functions; 0 is none.
-    void SetOnMoveHandler(int handler) { _OnMoveHandler = handler; }
-    void SetOnMoveEndedHandler(int handler) { _OnMoveEndedHandler = handler; }
+    void SetOnMoveHandler(engine::LuaFunction handler) { _OnMoveHandler = handler; }
+    void SetOnMoveEndedHandler(engine::LuaFunction handler) { _OnMoveEndedHandler = handler; }
 
     void SetIsShowSelectCursor(bool isShow, unsigned battleCharacterID);
     void SetIsShowInfoSelectCursor(bool isShow, unsigned battleCharacterID);
@@ -232,8 +233,8 @@ private:
     std::shared_ptr<cBattleMap> _BattleMap;
     std::shared_ptr<cBattleMiniMap> _MiniMap;
     sCell _MainSlot = NO_CELL;
-    int _OnMoveHandler = 0;
-    int _OnMoveEndedHandler = 0;
+    engine::LuaFunction _OnMoveHandler;
+    engine::LuaFunction _OnMoveEndedHandler;
     cBattleSystem* _BattleSystem;
     std::shared_ptr<cTerrainUI> _TerrainUI;
 

@@ -37,7 +37,7 @@ void cBattleMapManager::GoBattleMapNormalState()
 void cBattleMapManager::GoBattleMapMoveState(unsigned battleCharacterID, bool takesInput)
 {
     ChangeState(std::make_shared<cBattleMapStateMove>(this, battleCharacterID, takesInput));
-    if (_OnMoveHandler != 0)
+    if (_OnMoveHandler)
         engine::LuaEngine::instance().call(_OnMoveHandler, {static_cast<int>(battleCharacterID)});
 }
 

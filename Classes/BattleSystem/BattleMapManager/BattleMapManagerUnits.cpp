@@ -239,7 +239,7 @@ void cBattleMapManager::DispatchMoveEndedEvent()
 {
     _BattleMap->SetIsShowGoalCursor(false, NO_CELL);
     SetCanPlayerControl(true);
-    if (_OnMoveEndedHandler != 0)
+    if (_OnMoveEndedHandler)
         engine::LuaEngine::instance().call(_OnMoveEndedHandler);
     Dispatch<sBattleCharacterMovedEvent>(*this);
 }

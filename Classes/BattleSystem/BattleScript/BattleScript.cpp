@@ -21,7 +21,7 @@ namespace
 
 using Text = QVLib::cBasicString;
 
-int ReadHandler(cScriptCall& call)
+engine::LuaFunction ReadHandler(cScriptCall& call)
 {
     return call.Argument<sScriptFunction>().Reference;
 }

@@ -43,12 +43,12 @@ private:
     static void Notify(engine::LuaFunction handler, const Continuation& next);
 
     std::shared_ptr<cFlowScriptLauncher> _Launcher;
-    engine::LuaFunction _OnGameLoaded = 0;
-    engine::LuaFunction _OnStoryEnded = 0;
-    engine::LuaFunction _OnShowMainMenu = 0;
-    engine::LuaFunction _OnBattleSetup = 0;
-    engine::LuaFunction _OnBattleStarted = 0;
-    engine::LuaFunction _OnBattleEnded = 0;
-    engine::LuaFunction _OnMysteryFinished = 0;
-    engine::LuaFunction _OnTavernFinished = 0;
+    engine::LuaFunction _OnGameLoaded;
+    engine::LuaFunction _OnStoryEnded;
+    engine::LuaFunction _OnShowMainMenu;
+    engine::LuaFunction _OnBattleSetup;
+    engine::LuaFunction _OnBattleStarted;
+    engine::LuaFunction _OnBattleEnded;
+    engine::LuaFunction _OnMysteryFinished;
+    engine::LuaFunction _OnTavernFinished;
 };

@@ -84,5 +84,5 @@ std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply)
 std::optional<int> ReadServerTimeReply(const cJsonObject& reply)
 {
     const auto time = reply.GetInt("time");
-    return time && *time > 0 ? time : std::nullopt;
+    return time && *time >= EARLIEST_SERVER_TIME ? time : std::nullopt;
 }

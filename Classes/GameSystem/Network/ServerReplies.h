@@ -36,6 +36,11 @@ inline constexpr std::size_t INVITE_CODE_MAX_BYTES = 8;
 /// out altered in every request.
 std::optional<QVLib::cBasicString> ReadInviteCodeReply(const cJsonObject& reply);
 
-/// In seconds since 1970. Empty also for a time of 0 or before, which no server's clock shows: taken, it would stand
-/// for the last claim of the daily gift and make the next one due at once, or open a purchase that must wait.
+/// The first day of 2025, in seconds since 1970. The game did not exist before it, so a clock that shows an earlier
+/// time is wrong.
+inline constexpr int EARLIEST_SERVER_TIME = 1'735'689'600;
+
+/// In seconds since 1970. Empty also for a time before EARLIEST_SERVER_TIME, such as a server's clock that was never
+/// set shows: taken, it would stand for the last claim of the daily gift and make the next one due at once, or open a
+/// purchase that must wait.
 std::optional<int> ReadServerTimeReply(const cJsonObject& reply);

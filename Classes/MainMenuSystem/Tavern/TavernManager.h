@@ -75,8 +75,8 @@ private:
     std::shared_ptr<cCharacter> CreateCharacter(unsigned classID, eRank rank, unsigned weaponID) const;
 
     bool _IsEnlistAgainSuspended = false;
-    engine::LuaFunction _CoinRankHook = 0;
-    engine::LuaFunction _MoneyRankHook = 0;
+    engine::LuaFunction _CoinRankHook;
+    engine::LuaFunction _MoneyRankHook;
     cMainMenuSystem* _Owner;
     std::shared_ptr<cTavernUI> _UI;
     std::shared_ptr<cTavernAnimUI> _ResultUI;

@@ -18,6 +18,8 @@ namespace
 class ServerCommands : public cScriptedGameTest
 {
 protected:
+    ServerCommands() { _Options.serverRequests = shell::LocalServer::Requests::Kept; }
+
     static cPurchaseLogManager& Ledgers() { return *QVLib::cSingleton<cPurchaseLogManager>::Instance(); }
 
     void CheckInfo(shell::Page page)
@@ -167,8 +169,8 @@ TEST_F(ServerCommands, AStoredCodeWithFormCharactersAddsNoFieldToARequest)
 
 TEST_F(ServerCommands, TheServersClockIsHandedOn)
 {
-    StartGame().server().setPage("time.php", always({R"({"error":0,"time":1234})"}));
-    EXPECT_THAT(AskForTime(), testing::ElementsAre(std::pair(1234, true)));
+    StartGame().server().setPage("time.php", always({R"({"error":0,"time":1750001234})"}));
+    EXPECT_THAT(AskForTime(), testing::ElementsAre(std::pair(1'750'001'234, true)));
 }
 
 TEST_F(ServerCommands, AFaultyReplyChangesNothingAndTheTimeRequestIsStillAnsweredOnce)

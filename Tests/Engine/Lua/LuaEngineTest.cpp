@@ -45,7 +45,7 @@ TEST_F(Lua, ResultsBecomeIntegers)
                                            {"'7'", 0}, {"{}", 0},    {"0/0", 0},  {"1e99", INT32_MAX}, {"3, 4", 3}};
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(host.call(compile("", "return " + expression)), expected) << expression;
-    EXPECT_EQ(host.call(0), 0);
+    EXPECT_EQ(host.call({}), 0);
     EXPECT_THAT(errors, ElementsAre());
 }
 
@@ -66,6 +66,23 @@ TEST_F(Lua, AnErrorInANestedCallIsLoggedAndTheOuterCallGoesOn)
                   "", "return 10 + runHook(function() error('broken') end) + runHook(function() return 1 end)")),
               11);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("test.lua:1: broken")));
+}
+
+TEST_F(Lua, AKeptFunctionLivesAsLongAsACopyOfItAndNoLonger)
+{
+    host.executeString("watched = setmetatable({}, {__mode = 'v'})");
+    LuaFunction kept = compile("", "return 7");
+    host.executeString("watched[1] = subject; subject = nil");
+    const LuaFunction isGone = compile("", "return watched[1] == nil");
+    {
+        const LuaFunction copy = kept;
+        kept = {};
+        host.collectGarbage();
+        EXPECT_EQ(host.call(copy), 7);
+        EXPECT_EQ(host.call(isGone), 0);
+    }
+    host.collectGarbage();
+    EXPECT_EQ(host.call(isGone), 1);
 }
 
 TEST_F(Lua, BadChunksAndFinalisersAreLogged)
@@ -102,7 +119,7 @@ TEST_F(Lua, PredicatesDoNotConvert)
     EXPECT_FALSE(lua::isString(state, 2));
     EXPECT_FALSE(lua::isAbsent(state, 3));
     EXPECT_TRUE(lua::isAbsent(state, 4));
-    EXPECT_EQ(lua::keepFunction(state, 1), 0);
+    EXPECT_FALSE(lua::keepFunction(state, 1));
     lua_settop(state, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace playtest
 {
@@ -43,7 +44,12 @@ Milliseconds report(const char* name, std::vector<Milliseconds> times)
 
 std::string runFrames(shell::Arguments& arguments, const Options& options)
 {
+    const int frameCount = shell::parseInteger(arguments.takeOption("--frames").value_or(std::to_string(timedFrames)));
+    // A build with the sanitizers runs every frame many times slower: its times are worth printing but not judging.
+    const bool judges = !arguments.takeFlag("--no-budget");
     arguments.finish();
+    if (frameCount < 1)
+        throw Failure("--frames takes a count of one or more");
 
     const StagedSave save(options, busiestLevel);
     Driver driver(save.options());
@@ -57,7 +63,7 @@ std::string runFrames(shell::Arguments& arguments, const Options& options)
 
     std::vector<Milliseconds> work;
     std::vector<Milliseconds> whole;
-    while (work.size() < timedFrames && runningBattle())
+    while (std::cmp_less(work.size(), frameCount) && runningBattle())
     {
         work.push_back(timeOf([&] { driver.step(); }));
         whole.push_back(work.back() + timeOf([&] {
@@ -71,12 +77,15 @@ std::string runFrames(shell::Arguments& arguments, const Options& options)
     std::puts("milliseconds  median   95 in 100  slowest");
     const bool isWorkInTime = report("game", work) <= workBudget;
     const bool isWholeInTime = report("with drawing", whole) <= frameBudget;
-    if (!isWorkInTime || !isWholeInTime)
+    if (judges && (!isWorkInTime || !isWholeInTime))
         throw Failure("too many frames were slow");
     return std::to_string(work.size()) + " frames timed";
 }
 
-const RegisteredCommand frames("frames", {"", "times the frames of the busiest battle, each one drawn", runFrames});
+const RegisteredCommand frames("frames", {"[--frames N] [--no-budget]",
+                                          "times the frames of the busiest battle, each one drawn, and fails when "
+                                          "too many are slow",
+                                          runFrames});
 
 }
 

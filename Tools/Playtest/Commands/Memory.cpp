@@ -16,9 +16,10 @@ namespace
 {
 
 constexpr long kibibyte = 1024;
-/// Ten mebibytes in fifty battles.
-constexpr long mostGrowthInABattle = 10 * kibibyte * kibibyte / 50;
+/// A mebibyte in three hundred battles.
+constexpr long mostGrowthInABattle = kibibyte * kibibyte / 300;
 constexpr unsigned battlefield = 1;
+constexpr int warmingBattles = 2;
 /// A company that has come this far wins there quickly.
 constexpr unsigned companyLevel = 8;
 
@@ -55,8 +56,9 @@ std::string runMemory(shell::Arguments& arguments, const Options& options)
     driver.launchAndLoad();
     CampaignPlayer player(driver);
     player.advanceTo(companyLevel);
-    // The first battle fills the caches that last for the whole run.
-    playBattle(player);
+    // The first battles fill the caches that last for the whole run: the first alone leaves some to the second.
+    for (int battle = 0; battle < warmingBattles; ++battle)
+        playBattle(player);
 
     const long allocatedBefore = allocatedBytes();
     const long residentBefore = residentBytes();

@@ -35,7 +35,7 @@ Driver::Driver(const Options& options) : _options(options), _timeOfDay(microseco
     if (_options.dataFolder.empty())
         _options.dataFolder = _scratchFolder.emplace().path();
     if (_options.server.empty())
-        _options.server = _server.emplace(_options.serverPages).address();
+        _options.server = _server.emplace(_options.serverPages, _options.serverRequests).address();
     // No driver has this name, which is as good as having no sound device.
     setenv("SDL_AUDIODRIVER", "none", false);
     _host = std::make_unique<shell::Host>(shell::HostSettings{_options.dataFolder, _options.server, _options.helpDesk,

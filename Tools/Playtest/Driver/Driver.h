@@ -38,6 +38,8 @@ struct Options
     std::string server;
     /// What the local server serves in the place of its standard pages.
     shell::Pages serverPages;
+    /// Whether the local server keeps what is posted to it, for Driver::server().requestsTo.
+    shell::LocalServer::Requests serverRequests = shell::LocalServer::Requests::Forgotten;
     std::string helpDesk;
     std::string locale = "en_US";
     /// The time of day at the first frame, as a span since 1970.

@@ -34,7 +34,7 @@ auto menuAt(unsigned levelID, std::string_view button = {})
     return [levelID, button](Driver& driver) {
         winLevelsBefore(levelID);
         // Keeps the tutorial out of the picture.
-        cSingleton<cFlowControlSystem>::Instance()->SetOnShowMainMenuHandle(0);
+        cSingleton<cFlowControlSystem>::Instance()->SetOnShowMainMenuHandle({});
         cSingleton<cGameSystem>::Instance()->GoMainState();
         driver.waitFor("cMainMenu");
         driver.wait(0.5f);

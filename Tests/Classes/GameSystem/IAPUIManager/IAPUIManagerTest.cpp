@@ -24,6 +24,8 @@ constexpr char CODE_REFUSED[] = "was not accepted";
 class PurchaseScreen : public cScriptedGameTest
 {
 protected:
+    PurchaseScreen() { _Options.serverRequests = shell::LocalServer::Requests::Kept; }
+
     static cIAPUIManager& Manager() { return *GameSystem().GetIAPUIManager(); }
 
     void Open()
@@ -244,14 +246,14 @@ TEST_F(PurchaseScreen, ACodeTypedOrPastedAsItIsShownLosesItsSpaces)
 TEST_F(PurchaseScreen, APurchaseMustComeAfterTheNextPurchaseTime)
 {
     StartAndOpen();
-    GameInfo().SetNextMMPurchaseTime(1000);
-    Game().server().setPage("time.php", always({R"({"error":0,"time":1000})"}));
+    GameInfo().SetNextMMPurchaseTime(1'750'000'000);
+    Game().server().setPage("time.php", always({R"({"error":0,"time":1750000000})"}));
     BuyWithCode("FRIEND");
     DismissNotice("buy again in 00:00:00");
     EXPECT_TRUE(Receipts().empty());
     EXPECT_EQ(GameInfo().GetClaimingCode(), "");
 
-    Game().server().setPage("time.php", always({R"({"error":0,"time":1001})"}));
+    Game().server().setPage("time.php", always({R"({"error":0,"time":1750000001})"}));
     BuyWithoutCode();
     DismissNotice(THANKS);
 }

@@ -70,6 +70,8 @@ void DropCapabilities()
 class StartUp : public cScriptedGameTest
 {
 protected:
+    StartUp() { _Options.serverRequests = shell::LocalServer::Requests::Kept; }
+
     std::string MakeSave()
     {
         RunGame([](Driver&) {});

@@ -263,6 +263,7 @@ TEST_P(StoreAnsweringTwice, PaysAPurchaseOnceAndThanksOnce)
     const sRepeat& repeat = GetParam();
     _Options.storeRepeat = repeat.Mode;
     _Options.waitsForReplies = repeat.CheckSeconds == 0;
+    _Options.serverRequests = shell::LocalServer::Requests::Kept;
     StartGame();
     Game().server().setPage("verifyGP.php", [&repeat](const shell::Form&) {
         std::this_thread::sleep_for(std::chrono::seconds(repeat.CheckSeconds));
@@ -317,6 +318,7 @@ TEST_F(Store, APurchaseWhoseNoticeAKillCutShortIsNotPaidAgainWhenTheStoreHandsIt
     RunGame([&](playtest::Driver&) { expectCredited(ePurchaseState::Credited); });
 
     _Options.storeRepeat = "restart";
+    _Options.serverRequests = shell::LocalServer::Requests::Kept;
     StartGame();
     Game().waitUntil([] { return QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindRetryPurchaseLog().empty(); },
                      "the store's notice");
@@ -328,6 +330,7 @@ TEST_F(Store, APurchaseWhoseNoticeAKillCutShortIsNotPaidAgainWhenTheStoreHandsIt
 
 TEST_F(Store, AsksNoRetryOfAPurchaseWhoseCheckIsUnderWay)
 {
+    _Options.serverRequests = shell::LocalServer::Requests::Kept;
     _Options.waitsForReplies = false;
     StartGame();
     // A slow server: the check takes seconds, in which the main menu may try to finish the purchase.

@@ -36,9 +36,10 @@ public final class Renderer
         nativeResize(width, height);
     }
 
+    /** In the background the game hears of the time alone: the events wait for its return. */
     void onTick(float seconds)
     {
-        for (int count = events.size(); count > 0; --count)
+        for (int count = paused ? 0 : events.size(); count > 0; --count)
             events.remove().run();
         nativeTick(seconds);
     }
@@ -105,6 +106,13 @@ public final class Renderer
         paused = false;
     }
 
+    /** The window is closed, minimised or not: the process ends next. */
+    void onClose()
+    {
+        onPause();
+        nativeClose();
+    }
+
     private native void nativeConfigure(String resourceRoot, String locale);
 
     private native void nativeInit(int width, int height);
@@ -130,4 +138,6 @@ public final class Renderer
     private native void nativePause();
 
     private native void nativeResume();
+
+    private native void nativeClose();
 }
