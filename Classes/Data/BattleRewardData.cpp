@@ -10,18 +10,25 @@ using QVLib::cBasicString;
 namespace
 {
 
+constexpr char LIST_OR[] = "LIST_OR";
+
+/// "Priest", "Swordsman or Priest", "Swordsman, Knight or Infantry"; empty without a class.
 cBasicString DescribeClasses(const cBasicString& format, const QVLib::cVector<cBasicString>& classes)
 {
+    const auto& language = cLanguageManager::Instance();
     cBasicString names;
+    cBasicString last;
     for (const cBasicString& classNumber : classes)
     {
         if (classNumber.empty())
             continue;
-        if (!names.empty())
-            names += ", ";
-        names += cLanguageManager::Instance()->GetClassName(QVLib::StringToInt(classNumber));
+        if (!last.empty())
+            names += (names.empty() ? "" : ", ") + last;
+        last = language->GetClassName(QVLib::StringToInt(classNumber));
     }
-    return names.empty() ? names : QVLib::MakeFormatString(format, names);
+    if (last.empty())
+        return {};
+    return QVLib::MakeFormatString(format, names.empty() ? last : language->FormatText(LIST_OR, names, last));
 }
 
 cBasicString DescribeUnit(const cBasicString& format, const cBasicString& tag)

@@ -3,6 +3,7 @@
 #include "Classes/Data/Data.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/Misc/DialogBox/MessageBoxFace.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Scene.h"
@@ -52,6 +53,7 @@ bool cApplicationDelegate::didFinishLaunching()
     ChooseResources(director);
     director.setFrameInterval(FRAME_INTERVAL);
     GetAnalyzer()->SetUp();
+    cMessageBoxFace::Install();
     director.replaceScene(engine::make<engine::Scene>());
     QVLib::cSingleton<cGameSystem>::Instance()->Run();
     return true;

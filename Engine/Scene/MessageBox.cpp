@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr Color Shade{0x10, 0x0c, 0x16, 170};
+constexpr Color Clear{0, 0, 0, 0};
 constexpr Color Ink{0x23, 0x1c, 0x2b};
 constexpr Color Slate{0x33, 0x30, 0x4d};
 constexpr Color Parchment{0xf3, 0xe7, 0xcd};
@@ -42,8 +43,9 @@ constexpr Size DividerSize{210, 3};
 constexpr float DiamondSide = 13;
 constexpr char ErrorWord[] = "error";
 
-/// A notice looks like the game's own dialogs: gold-rimmed parchment, dark ink and an ornament on top. An error, whose
-/// title says so, keeps a dark panel, so that no one takes a fault of the program for a message of the game.
+/// The plain look, for a program without a face of its own or before it can draw one: a notice is gold-rimmed
+/// parchment, dark ink and an ornament on top. An error, whose title says so, keeps a dark panel, so that no one
+/// takes a fault of the program for a message of the game.
 struct sLook
 {
     Color face;
@@ -108,17 +110,40 @@ private:
     Ref<Texture> _shape;
 };
 
-/// Dims the game and shows a panel with a message until the next tap.
+MessageBoxFace& programFace()
+{
+    static MessageBoxFace face;
+    return face;
+}
+
+/// Dims the game and shows a panel with a message until the next tap: the program's face, or else a plain one.
 class MessageBox : public ColorLayer
 {
 public:
-    MessageBox(const std::string& title, const std::string& text)
-        : ColorLayer(Shade), _unit(std::max(director().windowSize().height / DesignHeight, 0.5f)),
+    MessageBox(const std::string& title, const std::string& text, Node* face)
+        : ColorLayer(face ? Clear : Shade), _unit(std::max(director().windowSize().height / DesignHeight, 0.5f)),
           _isError(isError(title)), _look(_isError ? ErrorLook : NoticeLook)
     {
         setTouchBarrier(true);
         setTouchEnabled(true);
+        if (face)
+            addChild(face);
+        else
+            drawPlainFace(title, text);
+    }
 
+    bool onTouchBegan(const Touch&) override { return true; }
+    void onTouchEnded(const Touch&) override { removeFromParent(); }
+
+protected:
+    void registerForTouches() override
+    {
+        director().touchDispatcher().add(*this, std::numeric_limits<int>::min(), true);
+    }
+
+private:
+    void drawPlainFace(const std::string& title, const std::string& text)
+    {
         const float textWidth = PanelWidth - 2 * Margin;
         Label* body = makeText(text, {.font = _look.font, .size = _look.textSize, .box = {textWidth, 0}}, _look.text);
         if (body->contentSize().height > MaxTextHeight * _unit)
@@ -150,16 +175,6 @@ public:
         add(makeText("OK", buttonStyle, _look.buttonText), buttonLevel);
     }
 
-    bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch&) override { removeFromParent(); }
-
-protected:
-    void registerForTouches() override
-    {
-        director().touchDispatcher().add(*this, std::numeric_limits<int>::min(), true);
-    }
-
-private:
     /// The style's lengths are in units; the label's are in pixels.
     Label* makeText(const std::string& text, TextStyle style, Color color) const
     {
@@ -205,6 +220,11 @@ private:
 
 }
 
+void setMessageBoxFace(MessageBoxFace face)
+{
+    programFace() = std::move(face);
+}
+
 void showMessageBox(const std::string& title, const std::string& text)
 {
     const std::string message = title + ": " + text;
@@ -216,7 +236,10 @@ void showMessageBox(const std::string& title, const std::string& text)
     Node& overlay = director().overlay();
     if (std::ranges::any_of(overlay.children(), [&](const Ref<Node>& shown) { return shown->name() == message; }))
         return;
-    auto* box = make<MessageBox>(title, text);
+    Node* face = nullptr;
+    if (const MessageBoxFace& makeFace = programFace())
+        face = makeFace(title, text, isError(title));
+    auto* box = make<MessageBox>(title, text, face);
     box->setName(message);
     overlay.addChild(box);
 }

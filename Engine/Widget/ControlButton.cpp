@@ -1,6 +1,7 @@
 #include "Engine/Widget/ControlButton.h"
 
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/Canvas.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Widget/ClipLayer.h"
@@ -20,6 +21,7 @@ constexpr float PressedShrinkShare = 0.06f;
 constexpr float PressedShrinkLimit = 5;
 constexpr float PressedBrightness = 0.8f;
 constexpr float DisabledOpacity = 0.6f;
+constexpr float FullOpacity = 255;
 
 std::size_t indexOf(ControlState state)
 {
@@ -169,16 +171,29 @@ void ControlButton::visit(Canvas& canvas)
     const bool isPressed = state() == ControlState::Highlighted;
     if (isPressed)
         shrinkAboutCentre(*this);
-    if (!_enabled)
-        setOpacity(dim(restingOpacity, DisabledOpacity));
     if (NineSlice* face = background(state()))
     {
         const float brightness = isPressed && face == background() ? PressedBrightness : 1;
         face->setColor({dim(color().r, brightness), dim(color().g, brightness), dim(color().b, brightness)});
     }
+    // A face of its own for the disabled state is drawn as it is, so that the button looks the same on any ground;
+    // only what lies on it fades. A button without one fades whole.
+    NineSlice* disabledFace = _enabled ? nullptr : _backgrounds[indexOf(ControlState::Disabled)].get();
+    if (disabledFace && isVisible() && restingOpacity > 0)
+    {
+        const Canvas::State outer = canvas.state();
+        canvas.setState({outer.toPixels * transformToParent(), outer.opacity * restingOpacity / FullOpacity});
+        disabledFace->visit(canvas);
+        canvas.setState(outer);
+        disabledFace->setVisible(false);
+    }
+    if (!_enabled)
+        setOpacity(dim(restingOpacity, DisabledOpacity));
 
     Layer::visit(canvas);
 
+    if (disabledFace)
+        disabledFace->setVisible(true);
     setPosition(restingPosition);
     setScaleX(restingScale.x);
     setScaleY(restingScale.y);

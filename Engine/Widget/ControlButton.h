@@ -32,7 +32,7 @@ enum class ControlEvent
 using ControlHandler = std::function<void(ControlButton& sender, ControlEvent event)>;
 
 /// A button of its content size, placed by its centre, that swallows the touches which begin on it.
-/// With its children it sinks while it is pressed and fades while it is disabled.
+/// With its children it sinks while it is pressed, and fades while it is disabled: all but a disabled face of its own.
 class ControlButton : public Layer
 {
 public:

@@ -1,5 +1,7 @@
 #include "Classes/BattleSystem/BattleReportUIManager/BattleReportUIManager.h"
 #include "Classes/BattleSystem/BattleReward/BattleRewardManager.h"
+#include "Classes/Data/Character.h"
+#include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/Level.h"
@@ -118,6 +120,7 @@ TEST_F(BattleReport, AGoalThatTheBattleMissedIsListedCrossedOutAndPaysNothing)
     EXPECT_EQ(FindGameInfo()->GetMoney(), money + rows.paid);
 }
 
+// The prologue is fought at level 0, which is why a new hero has 306 HP there and 344 at the company's first level.
 TEST_F(BattleReport, TheFirstLevelOfANewCompanyIsNoLevelUp)
 {
     // The prologue's foe ends its turn before the hero's comes, and the win with it.
@@ -130,11 +133,17 @@ TEST_F(BattleReport, TheFirstLevelOfANewCompanyIsNoLevelUp)
     auto& game = StartGame();
     FindGameInfo()->SetTeamLevel(0);
     EnterLevel(0, PROLOGUE_WALKOVER);
+    const auto character = QVLib::cSingleton<cCharacterManager>::Instance()->FindCharacter(MAIN_CHARACTER_TAG);
+    EXPECT_EQ(Hero()->GetLevel(), 0);
+    EXPECT_EQ(Hero()->GetMaxHP(), character->GetMaxHP());
+    const int prologueHP = Hero()->GetMaxHP();
     PlayUntil([] { return screen::shows("cWinUI"); }, "the victory");
     game.waitUntilGone("cWinUI");
     game.step(3);
     EXPECT_FALSE(screen::shows("cLevelUpUI"));
     EXPECT_EQ(FindGameInfo()->GetTeamLevel(), 1);
+    EXPECT_EQ(character->GetLevel(), 1);
+    EXPECT_GT(character->GetMaxHP(), prologueHP);
 }
 
 TEST_F(BattleReport, TheLevelUpNamesTheLevelThatFollowsTheBattles)

@@ -131,6 +131,31 @@ TEST_F(WeaponEditorPlay, OnlyAWeaponOfTheClassIsComparedAndEquipped)
     EXPECT_TRUE(screen::shows("_EquipButton"));
 }
 
+TEST_F(WeaponEditorPlay, AStatThatTheWeaponLacksIsWorseOnlyWhenTheHeldOneHasIt)
+{
+    auto& game = StartGame();
+    // A rare weapon has two stats beside its main one, and a common one none.
+    Hero().EquipWeapon(AddSpare(SILVER_SWORD, eWeaponType::Rare));
+    const auto held = Hero().GetWeapon();
+    const auto lacking = Weapons().FindWeapon(AddSpare(IRON_SWORD));
+    OpenEditor(game);
+    TapCell(game, 0);
+    ASSERT_EQ(Caption("_SelectedNameLabel"), "Iron Sword Lv.1");
+
+    int worse = 0;
+    for (const auto& [attr, label] :
+         {std::pair{eAttrType::Def, "_SelectedDEFValueLabel"}, std::pair{eAttrType::Tec, "_SelectedTECValueLabel"},
+          std::pair{eAttrType::Mag, "_SelectedMAGValueLabel"}, std::pair{eAttrType::Men, "_SelectedMENValueLabel"}})
+    {
+        ASSERT_EQ(lacking->GetAttribute(attr), 0) << label;
+        EXPECT_EQ(Caption(label), "--");
+        const bool isHeld = held->GetAttribute(attr) > 0;
+        EXPECT_EQ(screen::find(label)->color(), isHeld ? RED : engine::Black) << label;
+        worse += isHeld;
+    }
+    EXPECT_EQ(worse, 2);
+}
+
 TEST_F(WeaponEditorPlay, EmptyHandsAreComparedAsNothing)
 {
     auto& game = StartGame();

@@ -249,9 +249,10 @@ void cWeaponEditorUI::RefreshSelectedWeaponInfo(const WeaponPtr& weapon)
 
 engine::Color cWeaponEditorUI::GetComparisonColor(const cWeapon& weapon, eAttrType attr) const
 {
+    // A stat that the weapon lacks, shown as "--", is worse than any that the held one has.
     const int value = weapon.GetAttribute(attr);
     const int heldValue = _EquipedWeapon ? _EquipedWeapon->GetAttribute(attr) : 0;
-    if (value == 0 || value == heldValue)
+    if (value == heldValue)
         return NEUTRAL_COLOR;
     return value > heldValue ? BETTER_COLOR : WORSE_COLOR;
 }

@@ -100,17 +100,28 @@ TEST_F(Texts, EveryShippedFormatFitsItsValues)
 TEST_F(Texts, DescribeABattlesGoalsFromTheirParameters)
 {
     EditGameData(
-        "INSERT INTO battle_reward (Ready, LevelID, RewardID, RewardReqType, CustomParam1, CustomParam2) VALUES"
-        "(1, 99, 0, 3, '21', '31'), (1, 99, 1, 1, '', ''), (1, 99, 2, 12, '5', ''), (1, 99, 3, 10, '600', '6'),"
-        "(1, 99, 4, 9, 'nobody', '')");
+        "INSERT INTO battle_reward (Ready, LevelID, RewardID, RewardReqType, CustomParam1, CustomParam2, CustomParam3)"
+        " VALUES (1, 99, 0, 3, '21', '31', ''), (1, 99, 1, 1, '', '', ''), (1, 99, 2, 12, '5', '', ''),"
+        "(1, 99, 3, 10, '600', '6', ''), (1, 99, 4, 9, 'nobody', '', ''), (1, 99, 5, 3, '', '31', ''),"
+        "(1, 99, 6, 1, '2', '', ''), (1, 99, 7, 3, '21', '31', '51')");
     The<cStatisticManager>().MarkDie(22, ePartyType::Enemy, true);
     auto goals = The<cBattleRewardDataManager>().FindBattleReward(99);
 
-    EXPECT_EQ(GetBattleRewardDescString(goals[0]), "Bring none of these: Swordsman, Priest");
-    EXPECT_EQ(GetBattleRewardDescString(goals[1]), "");
-    EXPECT_EQ(GetBattleRewardDescString(goals[2]), "Defeat more than 5 enemies (1 so far)");
-    EXPECT_EQ(GetBattleRewardDescString(goals[3]), "Win within 6 rounds");
-    EXPECT_EQ(GetBattleRewardDescString(goals[4]), "");
+    const std::string expected[] = {"Bring no Swordsman or Priest",
+                                    "",
+                                    "Defeat more than 5 enemies (1 so far)",
+                                    "Win within 6 rounds",
+                                    "",
+                                    "Bring no Priest",
+                                    "Bring only Swordsman companions",
+                                    "Bring no Swordsman, Priest or Knight"};
+    for (unsigned id = 0; id < std::size(expected); ++id)
+        EXPECT_EQ(GetBattleRewardDescString(goals[id]), expected[id]) << id;
+
+    // The goals of the shipped chapters that name classes, by an ID and by types.
+    EXPECT_EQ(GetBattleRewardDescString(The<cBattleRewardDataManager>().FindBattleReward(3)[3]), "Bring no Priest");
+    EXPECT_EQ(GetBattleRewardDescString(The<cBattleRewardDataManager>().FindBattleReward(6)[4]),
+              "Bring only Swordsman, Knight or Infantry companions");
 }
 
 }

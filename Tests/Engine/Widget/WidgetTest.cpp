@@ -24,6 +24,13 @@ protected:
         _Sample->Show();
     }
 
+    /// Beside the caption, at the height of the button's middle.
+    engine::Color FaceColor(const engine::Node& button)
+    {
+        const Point pixel = screen::centreOf(button) + Point{70, 0};
+        return Game().takePicture().at(static_cast<int>(pixel.x), _Options.size.height - static_cast<int>(pixel.y));
+    }
+
     std::shared_ptr<cSampleScreen> _Sample;
 };
 
@@ -41,10 +48,7 @@ class cShortInput : public engine::TextFieldDelegate
 TEST_F(Widgets, AButtonLooksPressedAndFiresOnlyWhenReleasedInside)
 {
     const Point centre = screen::centreOf(*_Sample->_Button);
-    const auto faceColor = [&] {
-        const Point pixel = centre + Point{70, 0};
-        return Game().takePicture().at(static_cast<int>(pixel.x), _Options.size.height - static_cast<int>(pixel.y));
-    };
+    const auto faceColor = [&] { return FaceColor(*_Sample->_Button); };
     const engine::Color resting = faceColor();
 
     Game().press(centre);
@@ -56,6 +60,15 @@ TEST_F(Widgets, AButtonLooksPressedAndFiresOnlyWhenReleasedInside)
 
     Game().tap("Press");
     EXPECT_EQ(_Sample->_PressCount, 1);
+}
+
+TEST_F(Widgets, ADisabledButtonLooksTheSameOnAnyGround)
+{
+    engine::Node& button = *screen::find("_DisabledButton");
+    const engine::Color onParchment = FaceColor(button);
+    // The parchment panel under it turns to the colour of the dark one.
+    button.parent()->setColor({0x33, 0x30, 0x4d});
+    EXPECT_EQ(FaceColor(button), onParchment);
 }
 
 TEST_F(Widgets, ADisabledOrHiddenButtonTakesNothing)

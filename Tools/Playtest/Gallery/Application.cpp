@@ -59,6 +59,18 @@ const GalleryEntry inviteCode("store-invite-code", [](Driver& driver) {
     driver.type("4F2A9C71");
 });
 
+/// The store's thank-you, over the dialog that tells of the code that it did not accept.
+const GalleryEntry refusedCode("store-thanks-refused-code", [](Driver& driver) {
+    openStore(driver);
+    driver.tap("OnClick2");
+    driver.tap("cDialogBox > OK");
+    driver.type("NOBODY\n");
+    driver.tap("cDialogBox > OK");
+    driver.waitForText("was not accepted");
+    driver.waitForText("Your gems have arrived");
+    driver.wait(0.5f);
+});
+
 const GalleryEntry emptyCode("store-invite-code-empty", [](Driver& driver) {
     openStore(driver);
     driver.tap("OnClick2");

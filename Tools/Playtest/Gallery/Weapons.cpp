@@ -53,6 +53,14 @@ const GalleryEntry equipped("weapon-editor-equipped", [](Driver& driver) {
     driver.tap("_EquipButton");
 });
 
+/// Better, worse and equal stats, and a stat that the selected weapon lacks.
+const GalleryEntry comparison("weapon-editor-comparison", [](Driver& driver) {
+    openEditor(driver);
+    driver.tap("_Item0 > OnClicked");
+    driver.tap("_EquipButton");
+    driver.tap("_Item0 > OnClicked");
+});
+
 const GalleryEntry discard("weapon-editor-discard", [](Driver& driver) {
     openEditor(driver);
     driver.tap("_DiscardButton");

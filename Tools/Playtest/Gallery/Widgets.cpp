@@ -69,7 +69,7 @@ constexpr sPersonLine personLines[] = {
     {"ladle", "LEVEL_1_NAME_COOK", "LEVEL_1_TALK_COOK", enemy},
     {"maud", "LEVEL_2_NAME_REEVE", "LEVEL_2_TALK_TIME", ally},
     {"gall", "LEVEL_2_NAME_SERGEANT", "LEVEL_2_TALK_SERGEANT", enemy},
-    {"ilse", "LEVEL_3_NAME_ILSE", "LEVEL_3_TALK_SHRINE", ally},
+    {"ilse", "LEVEL_3_NAME_ILSE", "LEVEL_3_TALK_VISION", ally},
     {"magpie", "LEVEL_3_NAME_MAGPIE", "LEVEL_3_TALK_BOUNTY", enemy},
     {"vesh", "LEVEL_4_NAME_HEXMASTER", "LEVEL_4_TALK_RITE", enemy},
     {"warlord", "LEVEL_NAME_MORVANE", "LEVEL_5_TALK_PARLEY", enemy},

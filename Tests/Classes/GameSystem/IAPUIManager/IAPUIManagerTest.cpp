@@ -5,6 +5,7 @@
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/IAPUIManager/IAPUI.h"
 #include "Classes/GameSystem/Store/Store.h"
+#include "Engine/Widget/NineSlice.h"
 #include "Shell/Host/Host.h"
 #include "Tests/Support/ScriptedGameTest.h"
 #include "Tests/Support/ServerFaults.h"
@@ -20,6 +21,9 @@ namespace
 constexpr char THANKS[] = "Your gems have arrived";
 constexpr char NOT_COMPLETED[] = "was not completed";
 constexpr char CODE_REFUSED[] = "was not accepted";
+/// How far into a popup's panel its frame reaches, and how much of that is its see-through fringe.
+constexpr float FRAME = 24;
+constexpr float FRINGE = 6;
 
 class PurchaseScreen : public cScriptedGameTest
 {
@@ -170,6 +174,59 @@ TEST_F(PurchaseScreen, AnUnknownOrOwnCodeIsRefusedButThePurchaseStands)
     DismissNotice(THANKS);
     EXPECT_FALSE(screen::showsText(CODE_REFUSED));
     EXPECT_EQ(GameInfo().GetMoney(), 90);
+}
+
+TEST_F(PurchaseScreen, TheThankYouStandsOverTheRefusedCodeInTheSameFrame)
+{
+    StartAndOpen();
+    BuyWithCode("NOBODY");
+    Game().waitForText(CODE_REFUSED);
+    Game().waitForText(THANKS);
+    Game().wait(0.5f);
+    const playtest::Picture both = Game().takePicture();
+    DismissNotice(THANKS);
+    Game().wait(0.5f);
+    const playtest::Picture dialog = Game().takePicture();
+
+    // The frame of the dialog's panel: its rim and corner ornaments, short of the see-through fringe at its edge,
+    // where the box dims the game once more, and of its words further in. There the two frames are one, but for the
+    // rounding of what shows through the rim's shading.
+    const engine::Node* box = screen::find("cDialogBox");
+    const auto isPanel = [box](const engine::Node* node) {
+        for (const engine::Node* above = node; above; above = above->parent())
+        {
+            if (above == box)
+                return dynamic_cast<const engine::NineSlice*>(node) != nullptr;
+        }
+        return false;
+    };
+    const std::vector<engine::Node*> shown = screen::nodes();
+    const auto found = std::ranges::find_if(shown, isPanel);
+    ASSERT_NE(found, shown.end());
+    const engine::Rect panel{(*found)->toWorld({}), (*found)->contentSize()};
+    const auto inset = [&panel](float by) {
+        return engine::Rect{panel.origin + engine::Point{by, by},
+                            {panel.size.width - 2 * by, panel.size.height - 2 * by}};
+    };
+    const engine::Rect outside = inset(FRINGE), inside = inset(FRAME);
+    const auto isClose = [](engine::Color a, engine::Color b) {
+        constexpr int ROUNDING = 3;
+        return std::abs(a.r - b.r) <= ROUNDING && std::abs(a.g - b.g) <= ROUNDING && std::abs(a.b - b.b) <= ROUNDING;
+    };
+    int compared = 0;
+    for (int y = static_cast<int>(outside.bottom()); y < static_cast<int>(outside.top()); ++y)
+    {
+        for (int x = static_cast<int>(outside.left()); x < static_cast<int>(outside.right()); ++x)
+        {
+            if (inside.contains({x + 0.5f, y + 0.5f}))
+                continue;
+            const int row = both.size().height - 1 - y;
+            ASSERT_PRED2(isClose, both.at(x, row), dialog.at(x, row)) << x << ", " << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 30'000);
+    Game().tap("cDialogBox > OK");
 }
 
 TEST_F(PurchaseScreen, AnEmptyFieldIsAskedAboutInAWholeSentenceAndBuysWithoutACode)
