@@ -105,7 +105,10 @@ bool UpgradeTables(const Connection& connection, const cBasicString& schema, con
         }
 
         CleanUpDatabase(connection, schema, model->tableName);
-        return (existed && scripts.empty()) || meta.UpdateTableVersion(model->tableName, scripts.size());
+        // A count that is already right is not written again, so that a start leaves a save that is up to date as it
+        // was, to the byte.
+        const bool isUpToDate = existed && static_cast<std::size_t>(version) == scripts.size();
+        return isUpToDate || meta.UpdateTableVersion(model->tableName, scripts.size());
     });
 }
 

@@ -56,12 +56,13 @@ class DataModel : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(Reopen()); }
 
-    bool Reopen(const std::string& saveHeader = Header(Model("item")), const char* passPhrase = PassPhrase)
+    bool Reopen(const std::string& saveHeader = Header(Model("item")), const char* passPhrase = PassPhrase,
+                const UpgradeCheck& check = {})
     {
         _Model.Shutdown();
         _Folder.Write("data.info", saveHeader);
         return _Model.SetUp(_Folder.GetPath().string(), "game", Header(Model("rule")), passPhrase) &&
-               _Model.AttachDataModel("data", "");
+               _Model.AttachDataModel("data", "", check);
     }
 
     bool SaveAll() { return _Model.CommitEverything(); }
@@ -276,7 +277,7 @@ TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("changed"));
 }
 
-TEST_F(DataModel, EachUpgradeScriptRunsOnce)
+TEST_F(DataModel, EachUpgradeScriptRunsOnceAndAFileUpToDateIsNotWrittenAgain)
 {
     Create("a");
     ASSERT_TRUE(SaveAll());
@@ -285,7 +286,9 @@ TEST_F(DataModel, EachUpgradeScriptRunsOnce)
 
     ASSERT_TRUE(Reopen(Header(Model("item", {first}))));
     ASSERT_TRUE(Reopen(Header(Model("item", {first, second}))));
+    const std::string upgraded = ReadBothFiles();
     ASSERT_TRUE(Reopen(Header(Model("item", {first, second}))));
+    EXPECT_TRUE(ReadBothFiles() == upgraded);
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("a12"));
 }
 
@@ -307,6 +310,13 @@ TEST_F(DataModel, AWrongKeyABrokenHeaderOrAFailingUpgradeLeavesTheFilesAsTheyWer
     EXPECT_FALSE(Reopen("<Models><Model>"));
     EXPECT_FALSE(Reopen(Header(Model("more") + "<Model/>")));
     EXPECT_FALSE(Reopen(Header(Model("more") + Model("item", {"DELETE FROM ###.item", "NONSENSE"}))));
+    // A check sees the rows as the upgrade leaves them, and its refusal takes the upgrade back.
+    std::size_t seen = 1;
+    EXPECT_FALSE(Reopen(Header(Model("more") + Model("item", {"DELETE FROM ###.item"})), PassPhrase, [&] {
+        seen = _Model.Fetch<cItemSO>().size();
+        return false;
+    }));
+    EXPECT_EQ(seen, 0u);
 
     EXPECT_TRUE(ReadBothFiles() == before);
     EXPECT_THAT(NamesAfterRestart(), ElementsAre("a"));
