@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <limits>
 
 namespace engine
@@ -151,7 +152,16 @@ public:
     }
 
     bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch&) override { removeFromParent(); }
+    void onTouchEnded(const Touch&) override
+    {
+        // Taken first, since the box may die as it leaves the overlay.
+        const std::function<void()> closed = std::move(_onClosed);
+        removeFromParent();
+        if (closed)
+            closed();
+    }
+
+    void setOnClosed(std::function<void()> closed) { _onClosed = std::move(closed); }
 
 protected:
     void registerForTouches() override
@@ -201,11 +211,12 @@ private:
     float _unit;
     bool _isError;
     sLook _look;
+    std::function<void()> _onClosed;
 };
 
 }
 
-void showMessageBox(const std::string& title, const std::string& text)
+void showMessageBox(const std::string& title, const std::string& text, std::function<void()> onClosed)
 {
     const std::string message = title + ": " + text;
     if (isError(title))
@@ -218,6 +229,7 @@ void showMessageBox(const std::string& title, const std::string& text)
         return;
     auto* box = make<MessageBox>(title, text);
     box->setName(message);
+    box->setOnClosed(std::move(onClosed));
     overlay.addChild(box);
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/GameSystem/Flow/FlowControlSystem.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
+#include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/GameSystem/States/ScreenState.h"
 #include "Classes/GameSystem/States/TitleState.h"
 #include "Classes/GameSystem/Store/Store.h"
@@ -59,7 +60,7 @@ void PushStep(std::function<void()> step)
 void StopStartUp(const QVLib::cBasicString& reason)
 {
     cSingleton<cGameSystem>::Instance()->CancelLoading();
-    engine::showMessageBox("Error", reason);
+    engine::showMessageBox("Error", reason, EndGame);
 }
 
 /// The installed files were sound, so their copies in the data folder are at fault.
@@ -131,8 +132,11 @@ InstalledFiles StartUpFiles()
     // Without the default the game would show empty boxes where most of its words go, and without another face the
     // words that a screen sets in it would be set in the default one.
     InstalledFiles files{{eFileKind::Typeface, engine::Font::defaultFile()}};
-    for (const char* face : LAYOUT_TYPEFACES)
-        files.push_back({eFileKind::Typeface, engine::Font::fileOf(face)});
+    for (const char* face : TYPEFACES)
+    {
+        if (engine::Font::fileOf(face) != engine::Font::defaultFile())
+            files.push_back({eFileKind::Typeface, engine::Font::fileOf(face)});
+    }
     files.insert(files.end(), {{eFileKind::DatabaseHeader, HeaderFile(GAME_DATABASE)},
                                {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
                                {eFileKind::DatabaseHeader, HeaderFile(SAVE_DATABASE)}});
@@ -154,9 +158,11 @@ InstalledFiles StartUpFiles()
 /// Checked before anything is opened, and outside the loading steps, whose count the progress bar measures.
 bool HasItsInstalledFiles()
 {
-    if (HasInstalledFiles(WHAT_STOPS, StartUpFiles()))
+    const QVLib::cBasicString damaged = FindDamagedFile(StartUpFiles());
+    if (damaged.empty())
         return true;
     cSingleton<cGameSystem>::Instance()->CancelLoading();
+    ShowDamagedFile(WHAT_STOPS, damaged, EndGame);
     return false;
 }
 
