@@ -147,6 +147,9 @@ InstalledFiles FindBattleFiles(const cLevel& level)
         files.push_back({eFileKind::Layout, screen});
     for (const QVLib::cBasicString& folder : FindFigureFolders())
         files.push_back({eFileKind::Figure, folder});
+    // The order of turns shows every unit by its class's head.
+    const InstalledFiles pictures = CharacterAndWeaponPictures();
+    files.insert(files.end(), pictures.begin(), pictures.end());
     return files;
 }
 

@@ -123,3 +123,30 @@ engine::Color GetWeaponTypeColor(eWeaponType grade)
     const sGradeArt* art = FindArt(GradeArt, grade);
     return art ? art->color : engine::White;
 }
+
+std::vector<const char*> GetEnumPictures()
+{
+    std::vector<const char*> pictures;
+    const auto add = [&pictures](const char* path) {
+        if (path)
+            pictures.push_back(path);
+    };
+    for (const sRankArt& art : RankArt)
+    {
+        add(art.icon);
+        add(art.typeIcon);
+    }
+    for (const sClassArt& art : ClassArt)
+    {
+        add(art.on);
+        add(art.off);
+    }
+    for (const sGradeArt& art : GradeArt)
+    {
+        add(art.background);
+        add(art.frame);
+    }
+    for (const sHitTypeArt& art : HitTypeArt)
+        add(art.icon);
+    return pictures;
+}

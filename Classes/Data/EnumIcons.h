@@ -4,6 +4,7 @@
 #include "Engine/Core/Color.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -19,6 +20,9 @@ std::shared_ptr<engine::Sprite> GetClassTypeOffIcon(eClassType classType);
 std::shared_ptr<engine::Sprite> GetWeaponTypeBG(eWeaponType grade);
 std::shared_ptr<engine::Sprite> GetWeaponTypeFront(eWeaponType grade);
 std::shared_ptr<engine::Sprite> GetActiveSkillHitTypeIcon(eActiveSkillHitType hitType);
+
+/// Every picture of a rank, class type, grade or hit type, for the screens that show them to check as they open.
+std::vector<const char*> GetEnumPictures();
 
 /// White for a grade that has no colour.
 engine::Color GetWeaponTypeColor(eWeaponType grade);

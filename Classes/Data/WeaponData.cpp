@@ -23,7 +23,12 @@ bool cWeaponData::CheckEquipablity(eClassType classType) const
 
 cBasicString cWeaponData::GetIconPath() const
 {
-    switch (GetWeaponModelType())
+    return IconPathOf(GetWeaponModelType());
+}
+
+cBasicString cWeaponData::IconPathOf(eWeaponModelType kind)
+{
+    switch (kind)
     {
     case eWeaponModelType::Sword:
         return "UI/weapon_sword.png";
@@ -42,4 +47,13 @@ cBasicString cWeaponData::GetIconPath() const
     default:
         return {};
     }
+}
+
+std::vector<cBasicString> cWeaponData::AllIconPaths()
+{
+    std::vector<cBasicString> paths;
+    for (auto kind = static_cast<int>(eWeaponModelType::Sword); kind <= static_cast<int>(eWeaponModelType::Bastard);
+         ++kind)
+        paths.push_back(IconPathOf(static_cast<eWeaponModelType>(kind)));
+    return paths;
 }

@@ -62,6 +62,10 @@ public:
     bool CheckEquipablity(eClassType classType) const;
     /// Empty for a model without a picture.
     QVLib::cBasicString GetIconPath() const;
+    /// Empty for a kind without a picture.
+    static QVLib::cBasicString IconPathOf(eWeaponModelType kind);
+    /// The picture of every kind of weapon.
+    static std::vector<QVLib::cBasicString> AllIconPaths();
 
 private:
     std::shared_ptr<const cWeaponBaseDO> _Base;

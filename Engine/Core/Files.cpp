@@ -81,6 +81,20 @@ std::string nameOf(std::string_view fullPath)
     return std::string(fullPath);
 }
 
+std::string installedName(std::string_view path)
+{
+    std::string last;
+    for (const std::string& folder : searchPaths())
+    {
+        if (folder.starts_with('/'))
+            continue;
+        last = join(folder, path);
+        if (isFile(join(resourceRoot(), last)))
+            return last;
+    }
+    return last.empty() || isFile(join(resourceRoot(), path)) ? std::string(path) : last;
+}
+
 std::optional<std::string> read(std::string_view path)
 {
     const std::ifstream file(find(path), std::ios::binary);

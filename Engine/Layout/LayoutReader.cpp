@@ -7,6 +7,7 @@
 #include "Engine/Layout/LoaderLibrary.h"
 #include "Engine/Layout/NodeSetup.h"
 #include "Engine/Layout/Timelines.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Widget/ScrollView.h"
 
@@ -164,15 +165,39 @@ Node* readLayout(const std::string& path, const LoaderLibrary& library, Size par
 namespace
 {
 
-/// The files that building the element reads besides its own, in the order that it reads them.
-void addNestedFiles(const LayoutElement& element, std::deque<std::string>& files)
+/// The layouts and pictures that building the element reads besides its own file, in the order that it reads them.
+struct ReadFiles
+{
+    std::deque<std::string> layouts;
+    std::vector<std::string> pictures;
+};
+
+void addReadFiles(const LayoutElement& element, ReadFiles& files)
 {
     if (element.kind == ElementKind::Nest)
-        files.push_back(element.get<LayoutPath>("file").path);
+        files.layouts.push_back(element.get<LayoutPath>("file").path);
     if (const auto* container = element.find<LayoutPath>("container"))
-        files.push_back(container->path);
+        files.layouts.push_back(container->path);
+    for (const auto& [name, value] : element.attributes)
+    {
+        if (const auto* picture = std::get_if<ImagePath>(&value))
+            files.pictures.push_back(picture->path);
+    }
     for (const LayoutElement& child : element.children)
-        addNestedFiles(child, files);
+        addReadFiles(child, files);
+}
+
+std::string findUnreadablePictureOf(const std::vector<std::string>& pictures)
+{
+    std::set<std::string> checked;
+    for (const std::string& picture : pictures)
+    {
+        if (!checked.insert(picture).second)
+            continue;
+        if (std::string damaged = findUnreadablePicture(picture); !damaged.empty())
+            return damaged;
+    }
+    return {};
 }
 
 }
@@ -193,11 +218,11 @@ std::string findUnreadableLayout(const std::string& path, const std::string& the
             return theme;
         }
     }
-    std::deque<std::string> pending{path};
+    ReadFiles files{{path}, {}};
     std::set<std::string> read;
-    for (; !pending.empty(); pending.pop_front())
+    for (; !files.layouts.empty(); files.layouts.pop_front())
     {
-        const std::string file = pending.front();
+        const std::string file = files.layouts.front();
         if (!read.insert(file).second)
             continue;
         try
@@ -208,7 +233,7 @@ std::string findUnreadableLayout(const std::string& path, const std::string& the
                 logError(file + ": the file has no root node");
                 return file;
             }
-            addNestedFiles(document->root, pending);
+            addReadFiles(document->root, files);
         }
         catch (const LayoutError& error)
         {
@@ -216,7 +241,8 @@ std::string findUnreadableLayout(const std::string& path, const std::string& the
             return file;
         }
     }
-    return {};
+    // Building the screen would fail at the first picture that it cannot read, or show a hole where it goes.
+    return findUnreadablePictureOf(files.pictures);
 }
 
 float layoutUnit()

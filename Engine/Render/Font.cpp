@@ -12,7 +12,9 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <string_view>
 
 namespace engine
 {
@@ -105,6 +107,70 @@ struct Faces
     std::set<std::string> unusable;
 };
 
+std::uint32_t readBigEndian(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t byte = at; byte < at + 4; ++byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[byte]);
+    return value;
+}
+
+/// A table's checksum: the sum of its big-endian words, of which the last is filled up with nothing. On raw bytes,
+/// since faces run to megabytes and are summed at every start.
+std::uint32_t sumOfWords(std::string_view table)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(table.data());
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < table.size(); ++at)
+        sum += static_cast<std::uint32_t>(bytes[at]) << (24 - 8 * (at % 4));
+    return sum;
+}
+
+/// Whether every table of the face whose directory starts there holds what its checksum says. A font opens on its
+/// directory alone, so a garbled table would only show as wrong or missing letters.
+bool hasSoundTables(std::string_view file, std::size_t directory)
+{
+    constexpr std::size_t RecordsAt = 12;
+    constexpr std::size_t RecordSize = 16;
+    if (file.size() < directory + RecordsAt)
+        return false;
+    const std::size_t count = readBigEndian(file, directory + 4) >> 16;
+    for (std::size_t record = directory + RecordsAt; record < directory + RecordsAt + count * RecordSize;
+         record += RecordSize)
+    {
+        if (file.size() < record + RecordSize)
+            return false;
+        const std::uint32_t checksum = readBigEndian(file, record + 4);
+        const std::size_t start = readBigEndian(file, record + 8);
+        const std::size_t length = readBigEndian(file, record + 12);
+        if (start > file.size() || length > file.size() - start)
+            return false;
+        // The header holds a sum of the whole file, which its own checksum leaves out; it is passed over.
+        if (file.substr(record, 4) == "head")
+            continue;
+        if (sumOfWords(file.substr(start, length)) != checksum)
+            return false;
+    }
+    return true;
+}
+
+/// Each face of a collection has a directory of its own.
+bool hasSoundTables(std::string_view file)
+{
+    if (!file.starts_with("ttcf"))
+        return hasSoundTables(file, 0);
+    constexpr std::size_t OffsetsAt = 12;
+    const std::size_t faces = file.size() < OffsetsAt ? 0 : readBigEndian(file, 8);
+    if (faces == 0 || file.size() < OffsetsAt + faces * 4)
+        return false;
+    for (std::size_t face = 0; face < faces; ++face)
+    {
+        if (!hasSoundTables(file, readBigEndian(file, OffsetsAt + face * 4)))
+            return false;
+    }
+    return true;
+}
+
 std::string findFontFile(const std::string& name)
 {
     for (const char* ending : {".ttf", ".ttc", ".otf"})
@@ -170,9 +236,11 @@ bool Font::canOpen(std::string_view path)
     immortal<Faces>(); // which starts the library
     const std::string file = files::find(path);
     TTF_Font* font = file.empty() ? nullptr : openFile(file, ProbePoints, Resolution);
-    if (font)
-        closeFile(font);
-    return font != nullptr;
+    if (!font)
+        return false;
+    closeFile(font);
+    const std::optional<std::string> bytes = files::read(file);
+    return bytes && hasSoundTables(*bytes);
 }
 
 float Font::lineHeight() const

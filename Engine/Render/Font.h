@@ -23,7 +23,7 @@ public:
     /// The file that a typeface of that name is read from, such as "Fonts/Lato-Black.ttf" for "Lato-Black", even when
     /// it is missing.
     static std::string fileOf(const std::string& name);
-    /// Whether the file is there and opens as a typeface.
+    /// Whether the file is there, opens as a typeface and holds in each of its tables what the table's checksum says.
     static bool canOpen(std::string_view path);
 
     float lineHeight() const;

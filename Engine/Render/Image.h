@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -37,6 +38,12 @@ struct Image
     int height;
     std::vector<Pixel> pixels;
 };
+
+/// The name in the installation of a picture that is missing or cannot be read, such as "HD/UI/Menu/sky.png" for
+/// "UI/Menu/sky.png" in the HD set; empty when it can, and logged when it cannot. A PNG is read whole, chunk by chunk
+/// with their checksums, which costs a fraction of inflating its pixels; another kind of picture is decoded. Nothing
+/// goes to GL, so any thread may ask, and each file is read once for as long as it stays as it was.
+std::string findUnreadablePicture(std::string_view path);
 
 /// Tells in constant time whether a region of an image is opaque, to the nearest block of a few pixels.
 class OpacityMap

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <limits>
 
 namespace engine
@@ -133,7 +134,16 @@ public:
     }
 
     bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch&) override { removeFromParent(); }
+    void onTouchEnded(const Touch&) override
+    {
+        // Taken first, since the box may die as it leaves the overlay.
+        const std::function<void()> closed = std::move(_onClosed);
+        removeFromParent();
+        if (closed)
+            closed();
+    }
+
+    void setOnClosed(std::function<void()> closed) { _onClosed = std::move(closed); }
 
 protected:
     void registerForTouches() override
@@ -216,6 +226,7 @@ private:
     float _unit;
     bool _isError;
     sLook _look;
+    std::function<void()> _onClosed;
 };
 
 }
@@ -225,7 +236,7 @@ void setMessageBoxFace(MessageBoxFace face)
     programFace() = std::move(face);
 }
 
-void showMessageBox(const std::string& title, const std::string& text)
+void showMessageBox(const std::string& title, const std::string& text, std::function<void()> onClosed)
 {
     const std::string message = title + ": " + text;
     if (isError(title))
@@ -241,6 +252,7 @@ void showMessageBox(const std::string& title, const std::string& text)
         face = makeFace(title, text, isError(title));
     auto* box = make<MessageBox>(title, text, face);
     box->setName(message);
+    box->setOnClosed(std::move(onClosed));
     overlay.addChild(box);
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Scene/MessageBox.h"
 #include "Shell/Host/Signals.h"
 
+#include <SDL_events.h>
 #include <SDL_misc.h>
 
 namespace shell
@@ -29,6 +30,17 @@ void nativeShowActivityCircle(JNIEnv*, jclass, jboolean shown)
 void nativeShowMessage(JNIEnv* env, jclass, jstring title, jstring text)
 {
     engine::showMessageBox(toString(env, title), toString(env, text));
+}
+
+bool endRequested = false;
+
+void nativeEndGame(JNIEnv*, jclass)
+{
+    endRequested = true;
+    // The window's loop closes at a quit as it does when its player closes it; without a window nothing hears it.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 jboolean nativeOpenBrowser(JNIEnv* env, jclass, jstring address)
@@ -71,6 +83,11 @@ JNINativeMethod native(const char* name, const char* signature, Function* functi
 
 }
 
+bool isEndRequested()
+{
+    return endRequested;
+}
+
 void registerDesktopNatives(JNIEnv* env, jclass desktop)
 {
     const std::array methods{
@@ -78,6 +95,7 @@ void registerDesktopNatives(JNIEnv* env, jclass desktop)
         native("showActivityCircle", "(Z)V", nativeShowActivityCircle),
         native("showMessage", "(Ljava/lang/String;Ljava/lang/String;)V", nativeShowMessage),
         native("openBrowser", "(Ljava/lang/String;)Z", nativeOpenBrowser),
+        native("endGame", "()V", nativeEndGame),
         native("postForm", "(Ljava/lang/String;Ljava/lang/String;Lcom/orbel/tarvo/Desktop$ReplyListener;)V",
                nativePostForm),
     };

@@ -70,7 +70,7 @@ private:
                 throw engine::LayoutError(element.where, "missing layout file \"" + file->path + "\"");
         }
         const auto* face = element.find<std::string>("font");
-        if (face && std::ranges::find(LAYOUT_TYPEFACES, *face) == std::end(LAYOUT_TYPEFACES))
+        if (face && std::ranges::find(TYPEFACES, *face) == std::end(TYPEFACES))
             throw engine::LayoutError(element.where, "a typeface that the game does not check: \"" + *face + "\"");
         for (const engine::LayoutElement& child : element.children)
             CheckReferences(child);

@@ -45,6 +45,11 @@ void ShowTap(engine::Point pixel)
     callStatic<void>(HELPER_CLASS, "showTapSignal", static_cast<int>(pixel.x), static_cast<int>(pixel.y), scale);
 }
 
+void EndGame()
+{
+    callStatic<void>(HELPER_CLASS, "endGame");
+}
+
 QVLib::cBasicString GetCacheDir()
 {
     return callStatic<std::string>(HELPER_CLASS, "getCacheDir");

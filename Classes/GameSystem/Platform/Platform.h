@@ -12,6 +12,8 @@ void AppendLoadingView();
 void RemoveLoadingView();
 /// Draws the tap ripple at a position in pixels from the top-left corner.
 void ShowTap(engine::Point pixel);
+/// Ends the game as its player would, and the device closes its window.
+void EndGame();
 
 QVLib::cBasicString GetCacheDir();
 QVLib::cBasicString GetVersion();

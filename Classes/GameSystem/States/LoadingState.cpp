@@ -64,7 +64,7 @@ void PushStep(std::function<void()> step)
 void StopStartUp(const QVLib::cBasicString& reason)
 {
     cSingleton<cGameSystem>::Instance()->CancelLoading();
-    engine::showMessageBox("Error", reason);
+    engine::showMessageBox("Error", reason, EndGame);
 }
 
 /// The installed files were sound, so their copies in the data folder are at fault.
@@ -140,8 +140,11 @@ InstalledFiles StartUpFiles()
     // Without the default the game would show empty boxes where most of its words go, and without another face the
     // words that a screen sets in it would be set in the default one.
     InstalledFiles files{{eFileKind::Typeface, engine::Font::defaultFile()}};
-    for (const char* face : LAYOUT_TYPEFACES)
-        files.push_back({eFileKind::Typeface, engine::Font::fileOf(face)});
+    for (const char* face : TYPEFACES)
+    {
+        if (engine::Font::fileOf(face) != engine::Font::defaultFile())
+            files.push_back({eFileKind::Typeface, engine::Font::fileOf(face)});
+    }
     files.insert(files.end(), {{eFileKind::DatabaseHeader, HeaderFile(GAME_DATABASE)},
                                {eFileKind::Database, DatabaseFile(DATA_FOLDER, GAME_DATABASE)},
                                {eFileKind::DatabaseHeader, HeaderFile(SAVE_DATABASE)}});
@@ -208,11 +211,13 @@ bool HasItsInstalledFiles()
     std::unique_ptr<cStartUpChecks> checks = std::move(PendingChecks());
     if (!checks)
         checks = std::make_unique<cStartUpChecks>();
-    if (const QVLib::cBasicString damaged = checks->FindDamagedFile(); !damaged.empty())
-        ShowDamagedFile(WHAT_STOPS, damaged);
-    else if (HasInstalledFiles(WHAT_STOPS, ShaderFiles()))
+    QVLib::cBasicString damaged = checks->FindDamagedFile();
+    if (damaged.empty())
+        damaged = FindDamagedFile(ShaderFiles());
+    if (damaged.empty())
         return true;
     cSingleton<cGameSystem>::Instance()->CancelLoading();
+    ShowDamagedFile(WHAT_STOPS, damaged, EndGame);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/GameSystem/States/ScreenState.h"
 
+#include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NodeLoaderLibrary.h"
 #include "Classes/Misc/Timer/Timer.h"
@@ -29,7 +30,7 @@ bool cScreenState::ShowScreen(std::shared_ptr<engine::Node> screen, const std::s
     {
         // The layout may have been read whole, and another file that it needs, such as the theme, be the damaged one.
         const std::string damaged = FindUnreadableLayoutFile(layoutFile);
-        ShowDamagedFile("The game cannot go on", damaged.empty() ? layoutFile : damaged);
+        ShowDamagedFile("The game cannot go on", damaged.empty() ? layoutFile : damaged, EndGame);
         return false;
     }
     // On the next tick, and so once the screen's first frame has been drawn: the log shows how long a start took.

@@ -26,7 +26,8 @@ constexpr int CURE_COIN_PRICE = 5000;
 
 void cBarrackCharacterListManager::SetIsActive(bool isActive)
 {
-    if (isActive && !_ListUI && HasLayout("The company cannot open", cBarrackCharacterListUI::LayoutFile()))
+    if (isActive && !_ListUI &&
+        HasLayout("The company cannot open", cBarrackCharacterListUI::LayoutFile(), CharacterAndWeaponPictures()))
         _ListUI = cBarrackCharacterListUI::Create(this);
     if (!_ListUI)
         return;

@@ -24,7 +24,8 @@ void cBatchDeleteCharacterManager::Active(unsigned characterID)
 {
     _ShownID = 0;
     _Marked.clear();
-    if (!_Screen && HasLayout("The dismissal cannot open", cBatchDeleteCharacterUI::LayoutFile()))
+    if (!_Screen &&
+        HasLayout("The dismissal cannot open", cBatchDeleteCharacterUI::LayoutFile(), CharacterAndWeaponPictures()))
         _Screen = cBatchDeleteCharacterUI::Create(this);
     if (!_Screen)
         return;

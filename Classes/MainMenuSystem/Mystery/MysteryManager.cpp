@@ -49,7 +49,7 @@ bool IsGodWeaponDue()
 /// Checked before a draw takes its price, since without it a draw would show nothing of what it gave.
 bool HasResultScreen()
 {
-    return HasLayout("The shrine cannot draw", cMysteryResultUI::LayoutFile());
+    return HasLayout("The shrine cannot draw", cMysteryResultUI::LayoutFile(), CharacterAndWeaponPictures());
 }
 
 /// Alerts the player when there is none.
@@ -118,7 +118,7 @@ int cMysteryManager::GetCoinRequirement() const
 
 void cMysteryManager::Open()
 {
-    if (!_UI && HasLayout("The shrine cannot open", cMysteryUI::LayoutFile()))
+    if (!_UI && HasLayout("The shrine cannot open", cMysteryUI::LayoutFile(), CharacterAndWeaponPictures()))
         _UI = cMysteryUI::Create(this);
     if (!_UI)
         return;

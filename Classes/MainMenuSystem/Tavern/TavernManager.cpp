@@ -130,11 +130,25 @@ QVLib::cVector<int> cTavernManager::RandomIndexArray(unsigned count) const
     return indices;
 }
 
+namespace
+{
+
+/// Its script, its screens, and the pictures of the recruits that it shows, checked before a recruit is paid for.
+InstalledFiles TavernFiles()
+{
+    InstalledFiles files{{eFileKind::Script, TAVERN_SCRIPT},
+                         {eFileKind::Layout, cTavernUI::LayoutFile()},
+                         {eFileKind::Layout, cTavernAnimUI::LayoutFile()}};
+    const InstalledFiles pictures = CharacterAndWeaponPictures();
+    files.insert(files.end(), pictures.begin(), pictures.end());
+    return files;
+}
+
+}
+
 void cTavernManager::Open()
 {
-    if (!_UI && !HasInstalledFiles(WHAT_STOPS, {{eFileKind::Script, TAVERN_SCRIPT},
-                                                {eFileKind::Layout, cTavernUI::LayoutFile()},
-                                                {eFileKind::Layout, cTavernAnimUI::LayoutFile()}}))
+    if (!_UI && !HasInstalledFiles(WHAT_STOPS, TavernFiles()))
         return;
     // Without its script the tavern would hire at ranks that nobody chose. One put back since the main menu was made
     // has not been run.

@@ -12,7 +12,7 @@ using QVLib::cSingleton;
 
 void cWeaponEditorUIManager::Activate(unsigned characterID)
 {
-    if (!_Screen && HasLayout("The armoury cannot open", cWeaponEditorUI::LayoutFile()))
+    if (!_Screen && HasLayout("The armoury cannot open", cWeaponEditorUI::LayoutFile(), CharacterAndWeaponPictures()))
         _Screen = cWeaponEditorUI::Create(this);
     if (!_Screen)
         return;

@@ -1,9 +1,13 @@
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 
+#include "Classes/Data/ClassDataManager.h"
+#include "Classes/Data/EnumIcons.h"
+#include "Classes/Data/WeaponData.h"
 #include "Classes/Misc/Layout/NodeLoaderLibrary.h"
 #include "Classes/Script/ScriptLauncher.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Scene/MessageBox.h"
 #include "Engine/TileMap/TileMap.h"
@@ -11,6 +15,7 @@
 #include "Library/FTC/Parser.h"
 #include "Library/QVLib/Data/DataModelHeader.h"
 #include "Library/QVLib/Data/Sqlite.h"
+#include "Library/QVLib/Singleton.h"
 
 namespace
 {
@@ -61,6 +66,11 @@ bool Compiles(const Name& path)
     return engine::Shader::compiles(path, STAGE);
 }
 
+Name FindUnreadablePicture(const Name& path)
+{
+    return engine::findUnreadablePicture(path);
+}
+
 bool CanOpenTypeface(const Name& path)
 {
     return engine::Font::canOpen(path);
@@ -79,6 +89,8 @@ Check CheckOf(eFileKind kind)
         return Itself<CanReadScript>;
     case eFileKind::Layout:
         return FindUnreadableLayout;
+    case eFileKind::Picture:
+        return FindUnreadablePicture;
     case eFileKind::Map:
         return FindUnreadableMapFile;
     case eFileKind::Figure:
@@ -119,13 +131,28 @@ bool HasInstalledFiles(const Name& whatStops, const InstalledFiles& files)
     return damaged.empty();
 }
 
-bool HasLayout(const Name& whatStops, const Name& layoutFile)
+bool HasLayout(const Name& whatStops, const Name& layoutFile, const InstalledFiles& alsoNeeded)
 {
-    return HasInstalledFiles(whatStops, {{eFileKind::Layout, layoutFile}});
+    InstalledFiles files{{eFileKind::Layout, layoutFile}};
+    files.insert(files.end(), alsoNeeded.begin(), alsoNeeded.end());
+    return HasInstalledFiles(whatStops, files);
 }
 
-void ShowDamagedFile(const Name& whatStops, const Name& file)
+InstalledFiles CharacterAndWeaponPictures()
 {
-    engine::showMessageBox("Error", whatStops + " without " + file +
-                                        ", which is missing or damaged. Please install the game again.");
+    InstalledFiles pictures;
+    for (const auto& classData : QVLib::cSingleton<cClassDataManager>::Instance()->FindAllClassData())
+        pictures.push_back({eFileKind::Picture, classData->GetIconPath()});
+    for (const Name& weapon : cWeaponData::AllIconPaths())
+        pictures.push_back({eFileKind::Picture, weapon});
+    for (const char* badge : GetEnumPictures())
+        pictures.push_back({eFileKind::Picture, badge});
+    return pictures;
+}
+
+void ShowDamagedFile(const Name& whatStops, const Name& file, std::function<void()> afterward)
+{
+    engine::showMessageBox(
+        "Error", whatStops + " without " + file + ", which is missing or damaged. Please install the game again.",
+        std::move(afterward));
 }

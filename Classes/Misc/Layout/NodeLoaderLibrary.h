@@ -22,8 +22,9 @@ NodeLibraryPtr CreateNodeLoaderLibrary();
 std::shared_ptr<engine::Node> ReadLayoutFile(const std::string& path, const NodeLibraryPtr& library,
                                              eLayoutArea area = eLayoutArea::Window);
 
-/// The first of the file and the files that it nests that cannot be read as a layout of the game's theme, without
-/// building it; empty when all can. Logs why it cannot.
+/// The first of the file and the files that it nests that cannot be read as a layout of the game's theme, or else the
+/// first picture that they name that cannot be decoded (as "HD/UI/Menu/home_sky.png"), without building it; empty when
+/// all can. Logs why it cannot.
 std::string FindUnreadableLayoutFile(const std::string& path);
 
 /// Makes a T where a layout file names its class.

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/View.h"
 #include "Library/QVLib/Random.h"
+#include "Shell/Host/DesktopNatives.h"
 #include "Shell/Host/Host.h"
 #include "Shell/Host/Window.h"
 
@@ -57,6 +58,11 @@ Driver::~Driver()
     _server.reset();
     engine::setLogSink(std::move(_previousSink));
     engine::clock::setSource(nullptr);
+}
+
+bool Driver::hasEnded()
+{
+    return shell::isEndRequested();
 }
 
 void Driver::launch()

@@ -108,6 +108,8 @@ public:
     void expectNoProblems();
 
     shell::Host& host() const { return *_host; }
+    /// Whether the game has asked to end, which closes a window.
+    static bool hasEnded();
     shell::LocalServer& server() { return _server.value(); }
     const std::filesystem::path& dataFolder() const { return _options.dataFolder; }
 

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Node.h"
 #include "Generated/Settings.h"
 #include "Library/QVLib/Data/Sqlite.h"
+#include "Tests/Support/DamagedInstallation.h"
 #include "Tests/Support/MarketTest.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/ScriptedGameTest.h"
@@ -83,8 +84,10 @@ protected:
         const std::string saveBefore = _DataFolder.Read(SAVE);
         Game().launch();
         Game().waitForText(what);
+        EXPECT_FALSE(Game().hasEnded());
         Game().tapAt({568, 384});
         Game().wait(2);
+        EXPECT_TRUE(Game().hasEnded());
         EXPECT_THAT(Game().takeProblems(), testing::Contains(testing::HasSubstr(what)));
         EXPECT_FALSE(screen::shows("cTitleScreen"));
         EXPECT_TRUE(Game().server().requestsTo("inviteCode.php").empty());
@@ -118,60 +121,6 @@ protected:
 
 namespace fs = std::filesystem;
 
-/// A copy of the installed game, whose resources link to the built ones but for one file, which is missing or damaged.
-class cDamagedInstallation
-{
-public:
-    cDamagedInstallation()
-    {
-        const fs::path built = fs::path(BuiltProgram("playtest")).parent_path();
-        fs::create_directories(_Folder.GetPath() / "bin");
-        fs::copy_file(built / "playtest", _Folder.GetPath() / "bin/playtest");
-        for (const char* file : {"libtarvo.so", "tarvo.jar"})
-            fs::create_symlink(built / file, _Folder.GetPath() / "bin" / file);
-        _Shipped = built.parent_path() / "resources";
-    }
-
-    /// Bytes of none make the file missing.
-    void Damage(const fs::path& file, const std::optional<std::string>& bytes)
-    {
-        const fs::path resources = _Folder.GetPath() / "resources";
-        fs::remove_all(resources);
-        // Each folder on the way to the file is made, and the rest is linked, so that nothing shipped is written.
-        fs::path folder;
-        for (const fs::path& step : file)
-        {
-            fs::create_directories(resources / folder);
-            for (const fs::directory_entry& entry : fs::directory_iterator(_Shipped / folder))
-            {
-                if (entry.path().filename() != step)
-                    fs::create_symlink(entry.path(), resources / folder / entry.path().filename());
-            }
-            folder /= step;
-        }
-        if (bytes)
-            _Folder.Write((fs::path("resources") / file).string(), *bytes);
-    }
-
-    std::string ReadShipped(const fs::path& file) const
-    {
-        std::ifstream shipped(_Shipped / file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(shipped), {}};
-    }
-
-    /// Plays a few seconds from the start on the save in the folder, drawing from the first frame as a window does.
-    sProgramResult Run(const fs::path& dataFolder) const
-    {
-        const std::string script =
-            _Folder.Write("wait.txt", "picture " + (_Folder.GetPath() / "first.png").string() + "\nframes 300\n");
-        return RunProgram({(_Folder.GetPath() / "bin/playtest").string(), "script", script, "--data", dataFolder});
-    }
-
-private:
-    cTemporaryFolder _Folder;
-    fs::path _Shipped;
-};
-
 }
 
 TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
@@ -182,6 +131,7 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         /// None for a file that is missing, from the installation and from the data folder that it was installed in.
         std::optional<std::string> Bytes;
     };
+    cDamagedInstallation installation;
     const sCase cases[] = {
         {"Data/zem.dat", std::nullopt},
         {"Data/zem.dat", ""},
@@ -196,6 +146,13 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         // The faces of headings and figures, which would otherwise be set in the default one.
         {"Fonts/Vollkorn-Bold.ttf", ""},
         {"Fonts/Lato-Black.ttf", "\x00\x01\x00\x00 garbled"},
+        // Faces that only the code chooses: the order numbers on the battle's icons, and the letters of other scripts.
+        {"Fonts/Lato-BoldItalic.ttf", Garbled(installation.Shipped("Fonts/Lato-BoldItalic.ttf"))},
+        {"Fonts/wqy-microhei.ttc", ""},
+        // Pictures of the title and the main menu, by the size in use, which would otherwise leave the window black.
+        {"HD/UI/Menu/home_sky.png", Garbled(installation.Shipped("HD/UI/Menu/home_sky.png"))},
+        {"HD/UI/Theme/button_primary.png", std::nullopt},
+        {"HD/UI/Opening/logo.png", std::nullopt},
         {"UI/CCB/MainMenu.ccbi", std::nullopt},
         {"UI/CCB/MainMenu.ccbi", "<not a layout"},
         // Read with every layout, the splash's first of all.
@@ -204,7 +161,6 @@ TEST_F(StartUp, StopsAtAFileThatTheInstallationHasLostOrDamagedAndLeavesTheSave)
         {"Data/data.info", std::nullopt},
     };
     MakeSave();
-    cDamagedInstallation installation;
     for (const auto& [file, bytes] : cases)
     {
         SCOPED_TRACE(file);
@@ -226,7 +182,7 @@ TEST_F(StartUp, ANewPlayerIsToldOfTheDamagedInstallationAndOfNoSave)
 {
     cDamagedInstallation installation;
     // A database whose salt is whole takes the derivation of its key to be found damaged, which the splash hides.
-    std::string texts = installation.ReadShipped("Language/text_en.dat");
+    std::string texts = installation.Shipped("Language/text_en.dat");
     texts[texts.size() / 2] ^= 1;
     for (const auto& [file, bytes] : {std::pair<std::string, std::string>{"Data/data.info", "not the tables of a save"},
                                       {"Language/text_en.dat", texts}})
@@ -488,6 +444,27 @@ TEST_F(DamagedScreen, BetweenBattlesIsNamedWhereItOpensAndTheSaveIsLeftAsItWas)
          "The shrine cannot draw",
          "cMysteryResultUI"},
         {"UI/CCB/IAPUI.ccbi", empty, {"OnIAPButtonClicked"}, "The gem store cannot open", "cIAPUI"},
+        // The pictures that a screen's layouts name, and those that the code chooses for it.
+        {"UI/Mystery/shrine.png", garble, {"OnMysteryButtonClicked"}, "The shrine cannot open", "cMysteryUI"},
+        {"UI/Tavern/taproom.png", cut, {"OnTavernButtonClicked"}, "The tavern cannot open", "cTavernUI"},
+        {"UI/Store/pack_1.png", cut, {"OnIAPButtonClicked"}, "The gem store cannot open", "cIAPUI"},
+        {"UI/armoury_wall.png",
+         garble,
+         {"OnBarrackCharacterListButtonClicked", "OnWeaponButtonClicked"},
+         "The armoury cannot open",
+         "cWeaponEditorUI"},
+        {"UI/head_general.png",
+         empty,
+         {"OnBarrackCharacterListButtonClicked"},
+         "The company cannot open",
+         "cBarrackCharacterListUI"},
+        // The hero's sword shows in the company first.
+        {"UI/weapon_sword.png",
+         cut,
+         {"OnBarrackCharacterListButtonClicked"},
+         "The company cannot open",
+         "cBarrackCharacterListUI"},
+        {"UI/head_knight.png", garble, {"OnTavernButtonClicked"}, "The tavern cannot open", "cTavernUI"},
         {"UI/CCB/CreditUI.ccbi", cut, {"OnCreditButtonClicked"}, "The credits cannot open", "cCreditUI"},
         {"UI/CCB/InviteCodeInputUI.ccbi",
          garble,
@@ -515,7 +492,9 @@ TEST_F(DamagedScreen, BetweenBattlesIsNamedWhereItOpensAndTheSaveIsLeftAsItWas)
         _Overlay.Write(file, damage(engine::files::read(file).value()));
         for (const char* button : taps)
             game.tap(button);
-        game.waitForText(std::string(whatStops) + " without " + file + ", which is missing or damaged");
+        // A picture is named as the size in use has it.
+        const std::string named = std::string(file).ends_with(".png") ? "HD/" + std::string(file) : file;
+        game.waitForText(std::string(whatStops) + " without " + named + ", which is missing or damaged");
         EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr(file)));
         game.tap("MessageBox > OK");
         game.wait(1);

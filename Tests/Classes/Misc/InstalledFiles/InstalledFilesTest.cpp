@@ -3,6 +3,7 @@
 #include "Classes/Misc/InstalledFiles/InstalledFilesCheck.h"
 #include "Engine/Core/Files.h"
 #include "Library/FTC/AnimationCache.h"
+#include "Tests/Support/DamagedInstallation.h"
 #include "Tests/Support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,8 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
         std::string Bytes;
         /// Copied beside the damaged file, which is looked for beside them.
         std::vector<const char*> Beside = {};
+        /// How the damaged file is named, where not as itself: a picture as the size in use has it.
+        std::optional<std::string> Named = std::nullopt;
     };
     const sCase cases[] = {
         {eFileKind::Database, "Data/zem.dat", "Data/zem.dat", ""},
@@ -62,6 +65,39 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
          Cut("UI/CCB/CharacterInfoSlot.ccbi")},
         // Every layout is read with the theme, which is named as itself.
         {eFileKind::Layout, "UI/CCB/MainMenu.ccbi", "UI/CCB/Theme.ccbi", Cut("UI/CCB/Theme.ccbi")},
+        // And the pictures that they name, by the size in use, be they named in a piece of the theme or in a scroll
+        // view's container.
+        {eFileKind::Layout,
+         "UI/CCB/MainMenu.ccbi",
+         "UI/Menu/home_sky.png",
+         Garbled(engine::files::read("UI/Menu/home_sky.png").value()),
+         {},
+         "HD/UI/Menu/home_sky.png"},
+        {eFileKind::Layout,
+         "UI/CCB/MainMenu.ccbi",
+         "UI/Theme/button_primary.png",
+         "",
+         {},
+         "HD/UI/Theme/button_primary.png"},
+        {eFileKind::Layout,
+         "UI/CCB/IAPUI.ccbi",
+         "UI/Store/pack_6.png",
+         Cut("UI/Store/pack_6.png"),
+         {},
+         "HD/UI/Store/pack_6.png"},
+        {eFileKind::Picture,
+         "UI/head_general.png",
+         "UI/head_general.png",
+         Garbled(engine::files::read("UI/head_general.png").value()),
+         {},
+         "HD/UI/head_general.png"},
+        {eFileKind::Picture,
+         "UI/weapon_sword.png",
+         "UI/weapon_sword.png",
+         Cut("UI/weapon_sword.png", 0.9),
+         {},
+         "HD/UI/weapon_sword.png"},
+        {eFileKind::Picture, "UI/Nowhere.png", std::nullopt, "", {}, "HD/UI/Nowhere.png"},
         {eFileKind::Map, "Map/level_01.tmx", "Map/level_01.tmx", Cut("Map/level_01.tmx")},
         {eFileKind::Map,
          "Map/level_01.tmx",
@@ -73,9 +109,12 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
         {eFileKind::VertexShader, "Shader/Character.vsh", "Shader/Character.vsh", "not a shader"},
         {eFileKind::FragmentShader, "Shader/Character.fsh", "Shader/Character.fsh", "void main() { nothing; }"},
         {eFileKind::Typeface, "Fonts/Lato-Bold.ttf", "Fonts/Lato-Bold.ttf", Cut("Fonts/Lato-Bold.ttf", 0.01)},
+        // A face opens on its directory of tables alone, and a garbled table would show only as wrong letters.
+        {eFileKind::Typeface, "Fonts/Lato-BoldItalic.ttf", "Fonts/Lato-BoldItalic.ttf",
+         Garbled(engine::files::read("Fonts/Lato-BoldItalic.ttf").value())},
         {eFileKind::Typeface, "Fonts/Nowhere.ttf", std::nullopt, ""},
     };
-    for (const auto& [kind, path, damaged, bytes, beside] : cases)
+    for (const auto& [kind, path, damaged, bytes, beside, named] : cases)
     {
         SCOPED_TRACE(damaged.value_or(path));
         if (damaged)
@@ -90,7 +129,7 @@ TEST_F(InstalledFile, OfEachKindIsReadAsThatKindAndTheFirstDamagedOneIsNamed)
         }
         // The first that cannot be read is named.
         EXPECT_EQ(FindDamagedFile({{eFileKind::Script, "Script/base.zem"}, {kind, path}, {kind, "Nowhere/at/all"}}),
-                  damaged.value_or(path));
+                  named.value_or(damaged.value_or(path)));
         for (const auto& entry : std::filesystem::directory_iterator(_Overlay.GetPath()))
             std::filesystem::remove_all(entry);
         // The checks log what they cannot read, as the loaders do.

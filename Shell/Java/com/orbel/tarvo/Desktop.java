@@ -21,5 +21,8 @@ final class Desktop
 
     static native boolean openBrowser(String address);
 
+    /** Closes the window, as its player would. */
+    static native void endGame();
+
     static native void postForm(String address, String form, ReplyListener listener);
 }

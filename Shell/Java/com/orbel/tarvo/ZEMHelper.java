@@ -34,6 +34,11 @@ public final class ZEMHelper
         Desktop.showRipple(x, y, scale);
     }
 
+    static void endGame()
+    {
+        Desktop.endGame();
+    }
+
     static String getCacheDir()
     {
         File folder = new File(Settings.dataFolder(), "Cache");
