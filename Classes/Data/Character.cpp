@@ -11,6 +11,9 @@
 #include "Library/QVLib/Math.h"
 #include "Library/QVLib/Random.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -359,6 +362,21 @@ void cCharacter::TakeUpWeapon()
     }
     if (const auto passiveSkill = _Weapon->GetPassiveSkill())
         OnTakeSkillEffect(passiveSkill->GetSkillEffect(), *this);
+}
+
+QVLib::QVData::RecordList cCharacter::GetRows() const
+{
+    QVLib::QVData::RecordList rows{_Row};
+    for (const auto& [type, skills] : _ActiveSkills)
+    {
+        for (const auto& skill : skills)
+            rows.push_back(skill->GetRow());
+    }
+    for (const auto& skill : _PassiveSkills)
+        rows.push_back(skill->GetRow());
+    if (_Weapon)
+        std::ranges::copy(_Weapon->GetRows(), std::back_inserter(rows));
+    return rows;
 }
 
 cCharacter::ActiveSkills cCharacter::GetActiveSkill(eActiveSkillType type) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Data/ClassData.h"
+#include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/Data/Record.h"
 #include "Library/QVLib/Event.h"
 
@@ -117,6 +118,8 @@ public:
     bool RefreshSkill();
 
     const std::shared_ptr<cCharacterSO>& GetRow() const { return _Row; }
+    /// The character's row and those of its skills and weapon, for a save.
+    QVLib::QVData::RecordList GetRows() const;
     void MarkZombie() { _Row->MarkZombie(); }
 
 private:

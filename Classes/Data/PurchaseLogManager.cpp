@@ -77,14 +77,10 @@ std::shared_ptr<cPurchaseLogSO> cPurchaseLogManager::LogValue(const cBasicString
 
 void cPurchaseLogManager::LogNotified(const cBasicString& transactionID)
 {
-    const auto log = FindPurchaseLog(transactionID);
-    if (!log)
-        return;
-    // A credit that a full disk refused still waits in the game info, and the ledger may say "notified" only beside it:
-    // this goes to the disk with that credit.
-    const bool holdsWaitingCredit = log->GetRow()->IsDirty() && log->GetState() == ePurchaseState::Credited;
-    log->LogState(ePurchaseState::Notified);
-    holdsWaitingCredit ? cData::Instance()->SaveWaiting() : cData::Instance()->SaveAction({log->GetRow()});
+    // A credit that a full disk refused waits, and every save takes what waits along: the ledger reaches the disk as
+    // "notified" only with the credit that it notes.
+    if (const auto log = FindPurchaseLog(transactionID))
+        SaveStep(*log, ePurchaseState::Notified);
 }
 
 std::shared_ptr<cPurchaseLog> cPurchaseLogManager::FindPurchaseLog(const cBasicString& transactionID) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Data/Enums.h"
+#include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/Data/Record.h"
 
 class cSkillEffect;
@@ -78,6 +79,7 @@ public:
     std::shared_ptr<cSkillEffect> GetSkillEffect() const { return _Effect; }
 
     void MarkZombie() { _Row->MarkZombie(); }
+    const std::shared_ptr<cSkillSO>& GetRow() const { return _Row; }
 
 protected:
     cSkill(std::shared_ptr<cSkillData> data, std::shared_ptr<cSkillSO> row)

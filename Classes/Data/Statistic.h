@@ -26,6 +26,7 @@ public:
     QVLib::cBasicString GetKey() const { return _Row->GetKey(); }
     int GetValue() const { return _Row->GetValue(); }
     bool GetIsPersistent() const { return _Row->GetIsPersistent(); }
+    const std::shared_ptr<cStatisticSO>& GetRow() const { return _Row; }
 
     void AddValue(unsigned amount);
     /// Leaves a persistent counter alone.

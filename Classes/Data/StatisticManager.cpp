@@ -147,6 +147,14 @@ void cStatisticManager::Print() const
     engine::log(rule);
 }
 
+QVLib::QVData::RecordList cStatisticManager::GetRows() const
+{
+    QVLib::QVData::RecordList rows;
+    for (const auto& [key, statistic] : _Statistics)
+        rows.push_back(statistic->GetRow());
+    return rows;
+}
+
 bool cStatisticManager::Increment(const cBasicString& key)
 {
     const auto statistic = FindShared(_Statistics, key);

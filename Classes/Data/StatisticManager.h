@@ -2,6 +2,7 @@
 
 #include "Classes/Data/Enums.h"
 #include "Classes/Data/Statistic.h"
+#include "Library/QVLib/Data/DataModel.h"
 
 /// A counter that every save has.
 struct sStatisticKey
@@ -21,6 +22,8 @@ public:
     std::shared_ptr<cStatistic> CreateStatistic(const QVLib::cBasicString& key, bool isPersistent);
     /// Sets the counters of the running battle back to 0.
     void Reset();
+    /// The rows of every counter, for the save of an action that counts.
+    QVLib::QVData::RecordList GetRows() const;
     void Print() const;
 
     void MarkCompanion(eClassType classType, eRank rank);

@@ -161,6 +161,16 @@ void cWeapon::SetUpPassiveSkill(ePartyType party)
         _Row->SetPSkillID(skill->GetPassiveSkillID());
 }
 
+QVLib::QVData::RecordList cWeapon::GetRows() const
+{
+    QVLib::QVData::RecordList rows{_Row};
+    if (_NormalSkill)
+        rows.push_back(_NormalSkill->GetRow());
+    if (_PassiveSkill)
+        rows.push_back(_PassiveSkill->GetRow());
+    return rows;
+}
+
 std::shared_ptr<engine::Sprite> cWeapon::GetWeaponIcon() const
 {
     constexpr engine::Point BottomLeft{0, 0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Data/WeaponData.h"
+#include "Library/QVLib/Data/DataModel.h"
 
 namespace engine
 {
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<engine::Sprite> GetWeaponIcon() const;
 
     void MarkZombie() { _Row->MarkZombie(); }
+    /// The weapon's row and those of its skills, for a save.
+    QVLib::QVData::RecordList GetRows() const;
 
 private:
     void SetUpWeapon(const cCreateWeaponInfo* info);

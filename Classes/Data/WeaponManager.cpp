@@ -106,8 +106,14 @@ QVLib::cVector<std::shared_ptr<cWeapon>> cWeaponManager::FindUnequippedWeapon(
     return SortShared(std::move(weapons), comparison);
 }
 
-void cWeaponManager::ClearNewWeapon()
+QVLib::QVData::RecordList cWeaponManager::ClearNewWeapon()
 {
+    QVLib::QVData::RecordList changed;
     for (const auto& [id, weapon] : _Weapons)
+    {
+        if (weapon->IsNew())
+            changed.push_back(weapon->GetRows().front());
         weapon->SetIsNew(false);
+    }
+    return changed;
 }

@@ -23,7 +23,8 @@ public:
     /// The player's weapons that nobody holds.
     QVLib::cVector<std::shared_ptr<cWeapon>> FindUnequippedWeapon(const Comparison<cWeapon>& comparison = {}) const;
 
-    void ClearNewWeapon();
+    /// Marks every weapon seen, and returns the rows of those that were new.
+    QVLib::QVData::RecordList ClearNewWeapon();
 
 private:
     void LoadWeaponData();

@@ -111,6 +111,7 @@ protected:
     void ShowWithFirstSelected(const char* kind)
     {
         Game().clearScene();
+        playtest::company::saveWhatWaits();
         Screen::Create()->Show();
         Tap(kind);
         Tap("_Item0 > OnClicked");

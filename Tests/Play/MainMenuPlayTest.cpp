@@ -1,3 +1,4 @@
+#include "Classes/Data/Data.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Classes/GameSystem/Store/Store.h"
@@ -52,6 +53,7 @@ protected:
     {
         Driver& game = StartGame();
         GameInfo().SetTeamLevel(teamLevel);
+        cData::Instance()->SaveEverything();
         OpenMenu(game);
         return game;
     }

@@ -142,15 +142,25 @@ TEST_F(BattleSave, AStoreStepThatAFullDiskHeldBackInMidTurnIsSavedOnceThereIsRoo
     });
 }
 
-TEST_F(BattleSave, ASaveThatCannotMeanWhatItsNameSaysInABattleIsAFault)
+TEST_F(BattleSave, AChangedRecordThatAnActionLeavesOutOfItsSaveIsAFaultBetweenBattlesAndInABattle)
 {
     auto& game = StartGame();
+    // A grant whose save names the player's row but not the ledger entry made for it.
+    const auto leaveOutTheEntry = [] {
+        const auto entry = QVLib::cSingleton<cPurchaseLogManager>::Instance()->LogSystemGift(5);
+        QVLib::cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
+            [](cGameInfo& info) { info.IncreaseSystemReward(5); });
+        return "A save left out a record that had changed: `data`.`system_gift_log` " + std::to_string(entry->GetUID());
+    };
+    const std::string betweenBattles = leaveOutTheEntry();
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr(betweenBattles)));
+
     EnterBattle(WALKOVER);
     PlayUntilPlayerTurn();
+    const std::string inABattle = leaveOutTheEntry();
     cData::Instance()->SaveEverything();
-    cData::Instance()->SaveAction();
-    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("Everything was saved in a battle"),
-                                                          testing::HasSubstr("An action in a battle saved no record")));
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr(inABattle),
+                                                          testing::HasSubstr("Everything was saved in a battle")));
 }
 
 namespace

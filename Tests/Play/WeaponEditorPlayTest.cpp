@@ -29,6 +29,8 @@ protected:
 
     static void OpenRoster(Driver& game)
     {
+        // What the test set up is saved, as the game would have saved it, before the player acts.
+        cData::Instance()->SaveEverything();
         game.tap("cTitleScreen > OnClicked");
         game.tap("OnBarrackCharacterListButtonClicked");
     }

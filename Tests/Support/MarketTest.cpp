@@ -1,6 +1,7 @@
 #include "Tests/Support/MarketTest.h"
 
 #include "Classes/Data/CharacterManager.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
@@ -55,8 +56,12 @@ cMysteryManager& cMarketTest::Mystery()
 
 void cMarketTest::EnterMainMenu(playtest::Driver& game, sPurse purse, int teamLevel)
 {
+    const bool isChanged = GameInfo().GetTeamLevel() != teamLevel || !(Purse() == purse);
     GameInfo().SetTeamLevel(teamLevel);
     SetPurse(purse);
+    // What the test set up is saved, as the game would have saved it, before the player acts.
+    if (isChanged)
+        cData::Instance()->SaveEverything();
     GameSystem().GoMainState();
     game.wait(1);
 }

@@ -19,6 +19,8 @@ engine::ScrollView& List()
 
 void cRosterTest::OpenRoster(playtest::Driver& game)
 {
+    // What the test set up is saved, as the game would have saved it, before the player acts.
+    playtest::company::saveWhatWaits();
     game.tap("cTitleScreen > OnClicked");
     game.waitFor("cMainMenu");
     game.wait(0.5f);

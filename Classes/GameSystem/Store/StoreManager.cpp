@@ -1,5 +1,6 @@
 #include "Classes/GameSystem/Store/StoreManager.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Platform/Analyzer.h"
@@ -34,7 +35,7 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
 
     auto& ledgers = *cSingleton<cPurchaseLogManager>::Instance();
     // The ledger says "credited" only where the money is, so a crash cannot leave one without the other.
-    cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
+    const bool isSaved = cSingleton<cGameInfoManager>::Instance()->SavePlayerAction(
         [&](cGameInfo& info) {
             ledgers.LogValue(transactionID, logged);
             if (claimsReferral)
@@ -44,6 +45,10 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
             info.IncreasePurchaseMoney(static_cast<int>(product->GetAmount()));
         },
         {ledgers.FindPurchaseLogStorage(transactionID)});
+    // A credit that the row as saved refused was undone, and nothing was paid. One that the disk refused waits, as the
+    // changes of every save do, and is paid.
+    if (!isSaved && cSingleton<cData>::Instance()->WasChangeRefused())
+        return false;
 
     GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
     GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});

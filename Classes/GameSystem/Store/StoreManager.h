@@ -10,8 +10,10 @@ public:
     bool GetIsInviting() const { return _IsInviting; }
 
     /// Credits the pack with its bonus, and saves it in one transaction with the ledger entry that says so; the entry
-    /// counts the bonus only where the purchase claims the referral that the bonus rewards. An unknown product, or a
-    /// transaction that has been credited already, changes nothing.
+    /// counts the bonus only where the purchase claims the referral that the bonus rewards. Returns whether the pack
+    /// was paid: an unknown product, a transaction that has been credited already, and a credit that the player's row
+    /// as saved cannot take change nothing. A credit that the disk refused is paid, and waits as every save's changes
+    /// do.
     bool Pay(const QVLib::cBasicString& transactionID, const QVLib::cBasicString& productID, bool isInvitePurchase,
              int bonus);
 

@@ -66,7 +66,7 @@ void cBarrackCharacterListManager::SwitchFavorite()
         return;
     character->SetIsFavorite(!character->GetIsFavorite());
     Refresh();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction({character->GetRow()});
 }
 
 void cBarrackCharacterListManager::Cure()
@@ -191,7 +191,7 @@ void cBarrackCharacterListManager::Revive(cCharacter& character, const char* pay
     if (const auto item = _ListUI->GetItem(character.GetCharacterID()))
         item->SetIsDead(false);
     Refresh();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction({character.GetRow(), PlayerInfo().GetRow()});
 
     const unsigned classID = character.GetClassData() ? character.GetClassData()->GetClassID() : 0;
     GetAnalyzer()->LogEvent(ANALYSIS_REVIVE_CHARACTER, {{"class_data_id", NumberText(classID)},

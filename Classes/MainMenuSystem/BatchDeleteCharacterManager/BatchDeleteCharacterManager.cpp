@@ -120,9 +120,13 @@ void cBatchDeleteCharacterManager::DismissMarked()
     if (!_Screen)
         return;
     PlayerInfo().ModifyCoin(GetPayout());
+    QVLib::QVData::RecordList changed{PlayerInfo().GetRow()};
     for (const auto& character : std::exchange(_Marked, {}))
+    {
         PlayerCharacters().RemoveCharacter(character->GetCharacterID());
-    cData::Instance()->SaveAction();
+        changed.push_back(character->GetRow());
+    }
+    cData::Instance()->SaveAction(changed);
 
     RefreshCharacterList();
     Refresh();

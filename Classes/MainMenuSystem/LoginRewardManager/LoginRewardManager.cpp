@@ -17,6 +17,9 @@
 #include "Classes/Misc/DialogBox/LoadingIndicator.h"
 #include "Library/QVLib/Random.h"
 
+#include <algorithm>
+#include <iterator>
+
 using QVLib::cBasicString;
 using QVLib::cSingleton;
 using QVLib::cVector;
@@ -73,7 +76,8 @@ void cLoginRewardManager::ClaimAndAdvance(cLoginRewardUI& card, const std::share
                                           int serverTime)
 {
     const auto gameInfo = cSingleton<cGameInfoManager>::Instance()->GetGameInfo();
-    const cBasicString message = Claim(gameInfo, reward);
+    QVLib::QVData::RecordList changed{gameInfo->GetRow()};
+    const cBasicString message = Claim(gameInfo, reward, changed);
 
     const auto next = Chain().GetNextLoginRewardData();
     gameInfo->SetNextLoginRewardID(next ? next->GetLoginRewardDataID() : NO_LOGIN_REWARD_ID);
@@ -81,13 +85,14 @@ void cLoginRewardManager::ClaimAndAdvance(cLoginRewardUI& card, const std::share
         gameInfo->SetLastLoginRewardTime(serverTime);
 
     card.SetCurrentLoginReawrdDataID(reward->GetLoginRewardDataID(), [message] { PushAlert(message); });
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction(changed);
     if (!next)
         _Owner->GetMainMenuManager()->SetIsShowLoginButton(false);
 }
 
 cBasicString cLoginRewardManager::Claim(const std::shared_ptr<cGameInfo>& gameInfo,
-                                        const std::shared_ptr<const cLoginRewardData>& reward)
+                                        const std::shared_ptr<const cLoginRewardData>& reward,
+                                        QVLib::QVData::RecordList& changed)
 {
     const cLanguageManager& language = *cLanguageManager::Instance();
     const int amount = reward->GetAmount();
@@ -97,12 +102,18 @@ cBasicString cLoginRewardManager::Claim(const std::shared_ptr<cGameInfo>& gameIn
     case eLoginRewardType::Weapon: {
         const auto grade = static_cast<eWeaponType>(reward->GetParam1());
         const int level = reward->GetParam2();
-        const bool isGiven = !GenerateWeapon(grade, level, count).empty();
+        const auto weapons = GenerateWeapon(grade, level, count);
+        for (const auto& weapon : weapons)
+            std::ranges::copy(weapon->GetRows(), std::back_inserter(changed));
+        const bool isGiven = !weapons.empty();
         return isGiven ? language.GetLoginRewardWeaponDesc(level, grade, amount) : cBasicString();
     }
     case eLoginRewardType::Character: {
         const auto rank = static_cast<eRank>(reward->GetParam1());
-        const bool isGiven = !GenerateCharacter(rank, count).empty();
+        const auto characters = GenerateCharacter(rank, count);
+        for (const auto& character : characters)
+            std::ranges::copy(character->GetRows(), std::back_inserter(changed));
+        const bool isGiven = !characters.empty();
         return isGiven ? language.GetLoginRewardCharacterDesc(rank, amount) : cBasicString();
     }
     case eLoginRewardType::Cure:
@@ -142,9 +153,11 @@ cVector<std::shared_ptr<cCharacter>> cLoginRewardManager::GenerateCharacter(eRan
     cVector<std::shared_ptr<cCharacter>> characters;
     for (unsigned i = 0; i < count && !candidates.empty(); ++i)
     {
+        if (rank == eRank::None)
+            break;
         const sRandomCharacterInfo& recruit = *DrawFrom(candidates);
         const auto weapon = AddPlayerWeapon(recruit.weaponDataID, eWeaponType::Common);
-        if (!weapon || rank == eRank::None)
+        if (!weapon)
             break;
 
         cBasicString name1;

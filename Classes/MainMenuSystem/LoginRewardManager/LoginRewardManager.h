@@ -2,6 +2,7 @@
 
 #include "Classes/Data/Enums.h"
 #include "Library/QVLib/Containers.h"
+#include "Library/QVLib/Data/DataModel.h"
 #include "Library/QVLib/String.h"
 
 #include <memory>
@@ -21,9 +22,11 @@ public:
 
     void Activate();
 
-    /// Grants the reward and returns the message about it, which is empty when there was nothing to give.
+    /// Grants the reward and returns the message about it, which is empty when there was nothing to give. Adds to
+    /// CHANGED the records that it made.
     static QVLib::cBasicString Claim(const std::shared_ptr<cGameInfo>& gameInfo,
-                                     const std::shared_ptr<const cLoginRewardData>& reward);
+                                     const std::shared_ptr<const cLoginRewardData>& reward,
+                                     QVLib::QVData::RecordList& changed);
     static QVLib::cVector<std::shared_ptr<cWeapon>> GenerateWeapon(eWeaponType grade, int level, unsigned count);
     static QVLib::cVector<std::shared_ptr<cCharacter>> GenerateCharacter(eRank rank, unsigned count);
 

@@ -6,6 +6,7 @@
 #include "Classes/Command/DialogBoxCommand.h"
 #include "Classes/Command/Prompts.h"
 #include "Classes/Command/ServerCommands.h"
+#include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/LanguageManager.h"
 #include "Classes/Data/LevelManager.h"
 #include "Classes/Data/LoginRewardDataManager.h"
@@ -61,9 +62,10 @@ void PayOut(std::int64_t amount, void (cGameInfo::*resetPending)(), const QVLib:
 {
     if (amount <= 0)
         return;
-    PlayerInfo().ModifyMoney(amount);
-    std::invoke(resetPending, PlayerInfo());
-    cData::Instance()->SaveAction();
+    cSingleton<cGameInfoManager>::Instance()->SavePlayerAction([&](cGameInfo& info) {
+        info.ModifyMoney(amount);
+        std::invoke(resetPending, info);
+    });
     PushAlert(message);
 }
 

@@ -196,7 +196,10 @@ void cMysteryManager::FinishDraw()
 {
     if (_UI)
         _UI->Refresh();
-    cData::Instance()->SaveAction();
+    const auto drawn = std::exchange(_Drawn, nullptr);
+    QVLib::QVData::RecordList changed = drawn ? drawn->GetRows() : QVLib::QVData::RecordList{};
+    changed.push_back(PlayerInfo().GetRow());
+    cData::Instance()->SaveAction(changed);
 }
 
 bool cMysteryManager::ClaimWeapon()
@@ -229,13 +232,14 @@ bool cMysteryManager::RandomCureRemainder()
     return true;
 }
 
-bool cMysteryManager::GiveWeapon(unsigned weaponDataID, eWeaponType grade)
+bool cMysteryManager::GiveWeapon(unsigned weaponDataID, eWeaponType grade) const
 {
     const cCreateWeaponInfo info(weaponDataID, grade, ePartyType::Player, /*isOwned=*/false);
     const auto weapon = cSingleton<cWeaponManager>::Instance()->AddWeapon(info);
     if (!weapon)
         return false;
     weapon->MarkOwned();
+    _Drawn = weapon;
     ShowWeapon(weapon);
     return true;
 }

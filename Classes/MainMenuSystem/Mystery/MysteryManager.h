@@ -55,7 +55,7 @@ private:
     bool ClaimWeapon();
     bool RandomWeapon(eWeaponType grade) const;
     static bool RandomCureRemainder();
-    static bool GiveWeapon(unsigned weaponDataID, eWeaponType grade);
+    bool GiveWeapon(unsigned weaponDataID, eWeaponType grade) const;
     static void ShowWeapon(const std::shared_ptr<cWeapon>& weapon);
 
     cMainMenuSystem* _Owner;
@@ -64,4 +64,6 @@ private:
     QVLib::cVector<std::shared_ptr<cWeaponData>> _NormalCandidates;
     eWeaponType _ReservedGrade = eWeaponType::None;
     unsigned _ReservedWeaponDataID = 0;
+    /// The weapon of the draw under way, which its save writes with the price.
+    mutable std::shared_ptr<cWeapon> _Drawn;
 };

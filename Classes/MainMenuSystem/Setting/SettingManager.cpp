@@ -1,6 +1,6 @@
 #include "Classes/MainMenuSystem/Setting/SettingManager.h"
 
-#include "Classes/Data/Data.h"
+#include "Classes/Data/GameInfoManager.h"
 #include "Classes/GameSystem/Platform/Platform.h"
 #include "Classes/MainMenuSystem/MainMenuSystem.h"
 #include "Classes/MainMenuSystem/Player.h"
@@ -74,10 +74,10 @@ void cSettingManager::UpdateVolume()
     const engine::Audio& audio = engine::Audio::instance();
     if (_SettingUI)
         _SettingUI->UpdateVolume(ToPercent(audio.musicVolume()), ToPercent(audio.effectsVolume()));
-    PlayerInfo().SetBGMVolume(audio.musicVolume());
-    PlayerInfo().SetSFXVolume(audio.effectsVolume());
-    // The whole save, so that no other change goes to disk without the rest of its action.
-    cData::Instance()->SaveAction();
+    QVLib::cSingleton<cGameInfoManager>::Instance()->SavePlayerAction([&](cGameInfo& info) {
+        info.SetBGMVolume(audio.musicVolume());
+        info.SetSFXVolume(audio.effectsVolume());
+    });
 }
 
 QVLib::cBasicString cSettingManager::GetVersionNumberString()

@@ -10,6 +10,9 @@
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -68,13 +71,13 @@ std::shared_ptr<cCharacter> cSkillEditorManager::GetCharacter() const
 void cSkillEditorManager::EquipActiveSkill(unsigned skillID) const
 {
     if (TryToEquipActiveSkill(skillID))
-        cData::Instance()->SaveAction();
+        SaveCharacter();
 }
 
 void cSkillEditorManager::EquipPassiveSkill(unsigned skillID) const
 {
     if (TryToEquipPassiveSkill(skillID))
-        cData::Instance()->SaveAction();
+        SaveCharacter();
 }
 
 void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
@@ -87,7 +90,7 @@ void cSkillEditorManager::UpgradeActiveSkill(unsigned skillID) const
                     {ANALYSIS_LEARN_ACTIVE_SKILL, ANALYSIS_UPGRADE_ACTIVE_SKILL, "active_skill_data_id"});
         // What the player paid for, and the skill that it equips, reach the save together.
         if (TryToEquipActiveSkill(skillID) || hasRisen)
-            cData::Instance()->SaveAction();
+            SaveCharacter();
     }
 }
 
@@ -100,8 +103,16 @@ void cSkillEditorManager::UpgradePassiveSkill(unsigned skillID) const
             Upgrade(*skill, *data, data->GetPassiveSkillDataID(),
                     {ANALYSIS_LEARN_PASSIVE_SKILL, ANALYSIS_UPGRADE_PASSIVE_SKILL, "passive_skill_data_id"});
         if (TryToEquipPassiveSkill(skillID) || hasRisen)
-            cData::Instance()->SaveAction();
+            SaveCharacter();
     }
+}
+
+void cSkillEditorManager::SaveCharacter() const
+{
+    QVLib::QVData::RecordList changed{PlayerInfo().GetRow()};
+    if (const auto character = GetCharacter())
+        std::ranges::copy(character->GetRows(), std::back_inserter(changed));
+    cData::Instance()->SaveAction(changed);
 }
 
 bool cSkillEditorManager::TryToEquipActiveSkill(unsigned skillID) const

@@ -53,6 +53,8 @@ private:
     /// Pays for the next level and takes it, and says whether it did. Nothing is saved here.
     bool Upgrade(cSkill& skill, const cSkillData& data, unsigned dataID, const sSkillReport& report) const;
     /// Each equips a learnt skill and says whether to save; one not learnt stays as it is but is saved all the same.
+    /// Saves the character, with its skills and weapon, and the purse that paid for them.
+    void SaveCharacter() const;
     bool TryToEquipActiveSkill(unsigned skillID) const;
     bool TryToEquipPassiveSkill(unsigned skillID) const;
 

@@ -19,6 +19,8 @@
 #include "Classes/Misc/Layout/NumberText.h"
 #include "Library/QVLib/Random.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 using QVLib::cSingleton;
@@ -180,7 +182,11 @@ bool cTavernManager::Enlist(eCurrency currency, unsigned count)
     const Batch batch = GenerateBatch(currency, count);
     if (batch.empty() || !Pay(currency, static_cast<unsigned>(batch.size())))
         return false;
-    cData::Instance()->SaveAction();
+    QVLib::QVData::RecordList changed = Statistics().GetRows();
+    changed.push_back(PlayerInfo().GetRow());
+    for (const auto& recruit : batch)
+        std::ranges::copy(recruit->GetRows(), std::back_inserter(changed));
+    cData::Instance()->SaveAction(changed);
 
     _LastCurrency = currency;
     _LastCount = count;

@@ -171,8 +171,7 @@ void cWeaponEditorUI::onEnter()
 
 void cWeaponEditorUI::onExit()
 {
-    WeaponManager().ClearNewWeapon();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction(WeaponManager().ClearNewWeapon());
     Layer::onExit();
 }
 
@@ -315,9 +314,12 @@ void cWeaponEditorUI::OnDiscardButtonClicked()
 
 void cWeaponEditorUI::Discard(unsigned weaponID)
 {
+    const auto weapon = WeaponManager().FindWeapon(weaponID);
+    if (!weapon)
+        return;
     WeaponManager().RemoveWeapon(weaponID);
     _WeaponList->RemoveWeapon(weaponID);
     RefreshSelectedWeaponInfo(nullptr);
     RefreshWeaponCount();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction(weapon->GetRows());
 }

@@ -8,6 +8,9 @@
 #include "Classes/MainMenuSystem/WeaponEditorUIManager/WeaponEditorUI.h"
 #include "Classes/Misc/InstalledFiles/InstalledFiles.h"
 
+#include <algorithm>
+#include <iterator>
+
 using QVLib::cSingleton;
 
 void cWeaponEditorUIManager::Activate(unsigned characterID)
@@ -53,9 +56,13 @@ void cWeaponEditorUIManager::EquipWeapon(unsigned weaponID)
     const auto character = FindCharacter();
     if (!character)
         return;
+    const auto takenOff = character->GetWeapon();
     character->EquipWeapon(weaponID);
     _Screen->RefreshEquipedWeaponInfo(character->GetWeapon());
-    cData::Instance()->SaveAction();
+    QVLib::QVData::RecordList changed = character->GetRows();
+    if (takenOff)
+        std::ranges::copy(takenOff->GetRows(), std::back_inserter(changed));
+    cData::Instance()->SaveAction(changed);
 }
 
 void cWeaponEditorUIManager::FirstWeapon(unsigned weaponID)

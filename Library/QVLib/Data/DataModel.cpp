@@ -59,6 +59,12 @@ bool IsAny(const cDataObject&)
     return true;
 }
 
+/// A record dropped before it was ever written leaves nothing to write.
+bool HasAnythingToWrite(const cDataObject& record)
+{
+    return record.IsInserted() || record.IsAlive();
+}
+
 std::function<bool(const cDataObject&)> IsListed(const RecordList& records)
 {
     std::vector<const cDataObject*> listed;
@@ -180,7 +186,7 @@ void cDataModel::Shutdown()
     _PassPhrase.clear();
     DropCaches([](const sDataObjectCache&) { return true; });
     _GivenUIDs.clear();
-    _WaitingChanges.clear();
+    _Waiting.clear();
     _Connection.reset();
 }
 
@@ -318,6 +324,10 @@ cDataModel::RecordPtr cDataModel::CreateRecord(sStorageObjectMapper& mapper, Rec
     given->last = uid;
     record->SetInserted(false);
     record->SetDirty(true);
+    if (_MadeInChange)
+    {
+        _MadeInChange->push_back(record);
+    }
     return record;
 }
 
@@ -333,24 +343,23 @@ cDataModel::RecordPtr cDataModel::FetchSaved(sDataObjectMapper& mapper, std::int
 
 bool cDataModel::CommitEverything()
 {
-    if (!CommitChanges(CollectChanges(IsAny)))
+    _WasChangeRefused = false;
+    cVector<sChange> changes = CollectChanges(IsAny);
+    CollectWaiting(_Waiting, changes);
+    if (!CommitChanges(changes))
     {
         return false;
     }
-    // The live records held those changes too, and have gone to the disk whole.
-    _WaitingChanges.clear();
+    _Waiting.clear();
     return true;
 }
 
 bool cDataModel::CommitRecords(const RecordList& records)
 {
-    if (CommitChanges(CollectChanges(IsListed(records))))
-    {
-        return true;
-    }
-    // They wait with the changes committed alone, for CommitWaitingChanges or a commit of everything.
-    _WaitingChanges.push_back({nullptr, nullptr, nullptr, {}, records});
-    return false;
+    _WasChangeRefused = false;
+    cVector<sChange> changes = CollectChanges(IsListed(records));
+    const cVector<sWaiting> added = WaitingOf(changes);
+    return CommitWithWaiting(std::move(changes), added);
 }
 
 bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& record, RecordFactory make,
@@ -361,39 +370,38 @@ bool cDataModel::CommitChangeAlone(sDataObjectMapper& mapper, const RecordPtr& r
     listed.push_back(record);
     cVector<sHeldRecord> held = Hold(listed);
 
-    change();
-    sWaitingChange waiting{&mapper, make, record, {}, others};
-    for (const auto& [column, value] : record->GetValues())
+    cVector<RecordPtr> made;
     {
-        const cDataObject::sDataValue* old = held.back().values.find(column);
-        if (!old || *old != value)
+        struct sWatch
         {
-            waiting.columns.push_back({column, {old ? *old : value, value}});
-        }
+            cVector<RecordPtr>*& watched;
+            ~sWatch() { watched = nullptr; }
+        } watch{_MadeInChange = &made};
+        change();
+    }
+    if (!record->IsInserted())
+    {
+        return CommitRecords(listed);
     }
 
-    cVector<sChange> changes = CollectChanges(IsListed(record->IsInserted() ? others : listed));
-    if (record->IsInserted())
+    // Taken onto what waits of the row, if a commit of an earlier change was refused, for that holds the row as it
+    // will be saved.
+    const RecordPtr waiting = FindWaitingRow(mapper, record->GetUID());
+    const RecordPtr saved = waiting ? waiting : FetchSaved(mapper, record->GetUID(), make);
+    if (!saved || !TakeOnto(*saved, Compare(held.back().values, *record)))
     {
-        const RecordPtr saved = FetchSaved(mapper, record->GetUID(), make);
-        if (!saved)
-        {
-            return false;
-        }
-        if (!TakeOnto(*saved, waiting))
-        {
-            _WasChangeRefused = true;
-            Undo(held);
-            return false;
-        }
+        _WasChangeRefused = true;
+        Undo(held, made);
+        return false;
+    }
+    cVector<sChange> changes = CollectChanges(IsListed(others));
+    cVector<sWaiting> added = WaitingOf(changes);
+    if (!waiting)
+    {
         changes.push_back({&GetCache(mapper), saved});
+        added.push_back({&mapper, saved});
     }
-    if (CommitChanges(changes))
-    {
-        return true;
-    }
-    _WaitingChanges.push_back(std::move(waiting));
-    return false;
+    return CommitWithWaiting(std::move(changes), added);
 }
 
 cVector<cDataModel::sHeldRecord> cDataModel::Hold(const RecordList& records)
@@ -411,80 +419,143 @@ cVector<cDataModel::sHeldRecord> cDataModel::Hold(const RecordList& records)
     return held;
 }
 
-void cDataModel::Undo(cVector<sHeldRecord>& held)
+void cDataModel::Undo(cVector<sHeldRecord>& held, const cVector<RecordPtr>& made)
 {
     for (sHeldRecord& entry : held)
     {
-        entry.record->IsInserted() ? entry.record->Restore(std::move(entry.values), entry.isDirty)
-                                   : entry.record->MarkZombie();
+        if (std::ranges::count(made, entry.record) == 0)
+        {
+            entry.record->Restore(std::move(entry.values), entry.isDirty);
+        }
+    }
+    for (const RecordPtr& record : made)
+    {
+        record->MarkZombie();
     }
 }
 
-bool cDataModel::TakeOnto(cDataObject& saved, const sWaitingChange& change)
+cDataModel::ColumnChanges cDataModel::Compare(const cDataObject::Values& before, const cDataObject& after)
 {
-    return std::ranges::all_of(change.columns, [&](const auto& column) {
+    ColumnChanges columns;
+    for (const auto& [column, value] : after.GetValues())
+    {
+        const cDataObject::sDataValue* old = before.find(column);
+        if (!old || *old != value)
+        {
+            columns.push_back({column, {old ? *old : value, value}});
+        }
+    }
+    return columns;
+}
+
+bool cDataModel::TakeOnto(cDataObject& saved, const ColumnChanges& columns)
+{
+    cDataObject::Values before = saved.GetValues();
+    const bool isTaken = std::ranges::all_of(columns, [&](const auto& column) {
         return saved.TakeChange(column.first, column.second.first, column.second.second);
     });
+    if (!isTaken)
+    {
+        saved.Restore(std::move(before), saved.IsDirty());
+    }
+    return isTaken;
 }
 
-bool cDataModel::CommitWaitingChanges()
+cDataModel::RecordPtr cDataModel::FindWaitingRow(sDataObjectMapper& mapper, std::int64_t uid)
 {
-    if (_WaitingChanges.empty())
+    const auto found = std::ranges::find_if(_Waiting, [&](const sWaiting& entry) {
+        return entry.mapper == &mapper && entry.record->GetUID() == uid && !IsLive(entry);
+    });
+    return found != _Waiting.end() ? found->record : nullptr;
+}
+
+bool cDataModel::CommitWithWaiting(cVector<sChange> changes, const cVector<sWaiting>& added)
+{
+    CollectWaiting(_Waiting, changes);
+    if (CommitChanges(changes))
     {
+        _Waiting.clear();
         return true;
     }
-    if (!CommitChanges(CollectWaitingChanges()))
+    for (const sWaiting& entry : added)
     {
-        return false;
+        if (std::ranges::count(_Waiting, entry.record, &sWaiting::record) == 0)
+        {
+            _Waiting.push_back(entry);
+        }
     }
-    _WaitingChanges.clear();
-    return true;
+    return false;
 }
 
-cVector<cDataModel::sChange> cDataModel::CollectWaitingChanges()
+void cDataModel::CollectWaiting(const cVector<sWaiting>& entries, cVector<sChange>& changes)
 {
-    cVector<sChange> changes;
-    RecordList others;
-    // By live record, its row as saved now; there are few.
-    cVector<std::pair<const cDataObject*, RecordPtr>> savedRows;
-    for (const sWaitingChange& waiting : _WaitingChanges)
+    // The live records first, so that a row as saved is left out beside its live record, which holds its changes.
+    for (const bool isLive : {true, false})
     {
-        others.insert(others.end(), waiting.others.begin(), waiting.others.end());
-        if (!waiting.record || !waiting.record->IsAlive())
+        for (const sWaiting& entry : entries)
         {
-            continue;
-        }
-        if (!waiting.record->IsInserted())
-        {
-            others.push_back(waiting.record);
-            continue;
-        }
-        auto found =
-            std::ranges::find(savedRows, waiting.record.get(), &std::pair<const cDataObject*, RecordPtr>::first);
-        if (found == savedRows.end())
-        {
-            savedRows.emplace_back(waiting.record.get(),
-                                   FetchSaved(*waiting.mapper, waiting.record->GetUID(), waiting.make));
-            found = std::prev(savedRows.end());
-            if (found->second)
+            if (IsLive(entry) != isLive)
             {
-                changes.push_back({&GetCache(*waiting.mapper), found->second});
+                continue;
             }
-        }
-        const RecordPtr* saved = &found->second;
-        // One that the row as saved now cannot take stays in the live record, for the next commit of everything.
-        if (*saved)
-        {
-            cDataObject::Values before = (*saved)->GetValues();
-            if (!TakeOnto(**saved, waiting))
+            sDataObjectCache& cache = GetCache(*entry.mapper);
+            const bool isHeld = std::ranges::any_of(changes, [&](const sChange& held) {
+                return held.record == entry.record ||
+                       (!isLive && held.cache == &cache && held.record->GetUID() == entry.record->GetUID());
+            });
+            const bool hasChanged = !isLive || entry.record->IsDirty() || !entry.record->IsAlive();
+            if (!isHeld && hasChanged)
             {
-                (*saved)->Restore(std::move(before), (*saved)->IsDirty());
+                changes.push_back({&cache, entry.record});
             }
         }
     }
-    cVector<sChange> listed = CollectChanges(IsListed(others));
-    changes.insert(changes.begin(), listed.begin(), listed.end());
-    return changes;
+}
+
+cVector<cDataModel::sWaiting> cDataModel::WaitingOf(const cVector<sChange>& changes)
+{
+    cVector<sWaiting> waiting;
+    for (const sChange& change : changes)
+    {
+        waiting.push_back({change.cache->mapper, change.record});
+    }
+    return waiting;
+}
+
+bool cDataModel::IsLive(const sWaiting& entry)
+{
+    const RecordPtr* live = GetCache(*entry.mapper).records.find(entry.record->GetUID());
+    return live && *live == entry.record;
+}
+
+cVector<cDataModel::sChangedRecord> cDataModel::FindUnlistedChanges(const RecordList& records)
+{
+    cVector<sChangedRecord> unlisted;
+    const auto isListed = IsListed(records);
+    for (const sChange& change : CollectChanges(HasAnythingToWrite))
+    {
+        const bool waits = std::ranges::count(_Waiting, change.record, &sWaiting::record) > 0;
+        if (!waits && !isListed(*change.record))
+        {
+            unlisted.push_back({change.cache->mapper->GetTableName(), change.record->GetUID()});
+        }
+    }
+    return unlisted;
+}
+
+bool cDataModel::IsAllSaved()
+{
+    return _Waiting.empty() && CollectChanges(HasAnythingToWrite).empty();
+}
+
+RecordList cDataModel::FindChanges()
+{
+    RecordList changed;
+    for (const sChange& change : CollectChanges(IsAny))
+    {
+        changed.push_back(change.record);
+    }
+    return changed;
 }
 
 bool cDataModel::CommitChanges(const cVector<sChange>& changes)

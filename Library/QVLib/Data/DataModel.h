@@ -93,33 +93,47 @@ public:
         return std::static_pointer_cast<T>(CreateRecord(T::_Mapper, &MakeRecord<T>));
     }
 
-    /// Writes every change that waits, in one transaction: all of them or, if one fails, none, which all wait for the
-    /// next commit. The changes committed alone that the disk refused go along.
+    /// Writes every change that waits, in one transaction: all of them or, if one fails, none. What refused commits
+    /// left waiting goes along, and waits no more once written. When the disk refuses this, nothing more waits for
+    /// CommitWaitingChanges: the changes stay in their records for the next commit of everything.
     bool CommitEverything();
-    /// Writes the changes of these records alone, all or none. What the disk refuses waits for CommitWaitingChanges.
+    /// Writes the changes of these records and what waits, all or none. When the disk refuses them, these records
+    /// wait too, and go with the next commit as they then stand.
     bool CommitRecords(const RecordList& records);
     /// Runs CHANGE once on RECORD and writes what it changed there, taken over by a record of the row as last saved,
-    /// with the changes of OTHERS and no others: RECORD keeps its earlier changes, and stays dirty, for a later commit.
-    /// A row never written goes as RECORD holds it. CHANGE makes all the changes of OTHERS, which are the records that
-    /// it changes or that were made for it: when the row as last saved cannot take the change, CHANGE is undone in
-    /// RECORD and in OTHERS, those made for it are dropped, and nothing is written. When the disk refuses the commit,
-    /// what CHANGE did waits, apart from RECORD's other changes, for CommitWaitingChanges.
+    /// with the changes of OTHERS and what waits: RECORD keeps its earlier changes, and stays dirty, for a later
+    /// commit. A row never written goes as RECORD holds it. CHANGE makes all the changes of OTHERS, which are the
+    /// records that it changes or that were made for it: when the row as last saved, with what waits of it, cannot take
+    /// the change or be read, CHANGE is undone in RECORD and in OTHERS, the records made while it ran are dropped, and
+    /// nothing is written. When the disk refuses the commit, what CHANGE did waits, apart from RECORD's other changes.
     template <class T>
     bool CommitChangeAlone(const std::shared_ptr<T>& record, const std::function<void()>& change,
                            const RecordList& others)
     {
         return CommitChangeAlone(T::_Mapper, record, &MakeRecord<T>, change, others);
     }
-    /// Writes what the disk refused of the commits of records and of changes committed alone, each change taken onto
-    /// its row as saved now, all or none.
-    bool CommitWaitingChanges();
-    bool HasWaitingChanges() const { return !_WaitingChanges.empty(); }
+    /// Writes what refused commits left waiting, all or none.
+    bool CommitWaitingChanges() { return CommitRecords({}); }
+    bool HasWaitingChanges() const { return !_Waiting.empty(); }
+
+    /// A record with changes to write, named by its table and UID.
+    struct sChangedRecord
+    {
+        cBasicString table;
+        std::int64_t uid;
+    };
+    /// Every record with changes to write that these records leave out and that no refused commit left waiting.
+    cVector<sChangedRecord> FindUnlistedChanges(const RecordList& records);
+    /// Every record with changes to write.
+    RecordList FindChanges();
+    /// Whether the file holds every record as it is, and nothing waits.
+    bool IsAllSaved();
 
     /// Whether the last commit that failed did so for want of room on the disk, rather than because a file could not
     /// be written at all.
     bool HasFailedForSpace() const { return _HasFailedForSpace; }
-    /// Whether the last change committed alone failed because the row as last saved could not take it, which wrote
-    /// nothing and is no fault of the disk.
+    /// Whether the last commit failed because the row as last saved could not take a change committed alone, which
+    /// wrote nothing and is no fault of the disk.
     bool WasChangeRefused() const { return _WasChangeRefused; }
 
     /// Creates or upgrades every table of the header and clears the rows never saved, or, when that fails or CHECK
@@ -145,16 +159,13 @@ private:
         RecordPtr record;
     };
 
-    /// What a change committed alone did to its record, kept while the disk refuses it; without a record, the records
-    /// of a commit that the disk refused.
-    struct sWaitingChange
+    /// A record that a commit refused by the disk left to write: a live record, which goes as it then stands, or a
+    /// record of its row as saved onto which the changes committed alone were taken. That waits until a commit writes
+    /// it or the live record of its row.
+    struct sWaiting
     {
         sDataObjectMapper* mapper;
-        RecordFactory make;
         RecordPtr record;
-        /// By column, the value before the change and after it.
-        cVector<std::pair<cBasicString, std::pair<cDataObject::sDataValue, cDataObject::sDataValue>>> columns;
-        RecordList others;
     };
 
     template <class T>
@@ -182,12 +193,23 @@ private:
         bool isDirty;
     };
     static cVector<sHeldRecord> Hold(const RecordList& records);
-    /// Puts back the records that were saved before, and drops those made for the change.
-    static void Undo(cVector<sHeldRecord>& held);
-    /// Takes a change committed alone onto SAVED, its row as saved; false when that cannot take it.
-    static bool TakeOnto(cDataObject& saved, const sWaitingChange& change);
-    /// The saved rows with the waiting changes taken onto them, and the records listed beside those changes.
-    cVector<sChange> CollectWaitingChanges();
+    /// Puts back the records as they were held, and drops those that were made while the change ran.
+    static void Undo(cVector<sHeldRecord>& held, const cVector<RecordPtr>& made);
+    /// By column, the value before a change and after it.
+    using ColumnChanges = cVector<std::pair<cBasicString, std::pair<cDataObject::sDataValue, cDataObject::sDataValue>>>;
+    static ColumnChanges Compare(const cDataObject::Values& before, const cDataObject& after);
+    /// Takes a change committed alone onto SAVED, a record of its row as saved, which is left as it was when it cannot
+    /// take it.
+    static bool TakeOnto(cDataObject& saved, const ColumnChanges& columns);
+    /// The waiting record of a row as saved, if any.
+    RecordPtr FindWaitingRow(sDataObjectMapper& mapper, std::int64_t uid);
+    /// Writes CHANGES with what waits, all or none. When the disk refuses them, ADDED waits too.
+    bool CommitWithWaiting(cVector<sChange> changes, const cVector<sWaiting>& added);
+    /// Adds to CHANGES those of ENTRIES that it does not hold already; a row as saved goes only without its live
+    /// record.
+    void CollectWaiting(const cVector<sWaiting>& entries, cVector<sChange>& changes);
+    static cVector<sWaiting> WaitingOf(const cVector<sChange>& changes);
+    bool IsLive(const sWaiting& entry);
 
     /// Writes all of them in one transaction, or none.
     bool CommitChanges(const cVector<sChange>& changes);
@@ -217,7 +239,9 @@ private:
         std::int64_t kept;
     };
     cHashMap<cBasicString, sGivenUIDs> _GivenUIDs;
-    cVector<sWaitingChange> _WaitingChanges;
+    cVector<sWaiting> _Waiting;
+    /// While a change committed alone runs, the records made.
+    cVector<RecordPtr>* _MadeInChange = nullptr;
     bool _HasFailedForSpace = false;
     bool _WasChangeRefused = false;
 };

@@ -1,6 +1,7 @@
 #include "Classes/Command/ServerCommands.h"
 
 #include "Classes/Command/CommandCenter.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Network/MD5.h"
@@ -101,7 +102,7 @@ TEST_F(ServerCommands, TheUploadListsEveryLedger)
     CheckInfo(shell::granting(5, 9));
     Ledgers().LogTransaction("T1", "pack");
     Ledgers().LogVerified("T1", 4, true, 6);
-    Ledgers().LogValue("T1", 36);
+    QVLib::cSingleton<cData>::Instance()->SaveAction({Ledgers().LogValue("T1", 36)});
     CheckInfo(shell::granting(0, 0, /*wantsLog=*/true));
 
     const shell::Form upload = Game().server().requestsTo("sendLog.php").at(0);

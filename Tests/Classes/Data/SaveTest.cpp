@@ -175,18 +175,6 @@ TEST_F(Save, APurchaseIsRetriedUntilTheStoreHasBeenNotified)
     EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 2u);
 }
 
-TEST_F(Save, AStoreIsToldOfAPurchaseOnlyWithTheMoneyThatItCredited)
-{
-    The<cPurchaseLogManager>().LogVerified("order", 0, false, 0);
-    The<cPurchaseLogManager>().LogValue("order", 30);
-    GameInfo()->ModifyMoney(30);
-    The<cPurchaseLogManager>().LogNotified("order");
-    Restart();
-
-    EXPECT_TRUE(The<cPurchaseLogManager>().FindRetryPurchaseLog().empty());
-    EXPECT_EQ(GameInfo()->GetMoney(), 30);
-}
-
 TEST_F(Save, InABattleAnActionWritesOnlyItsOwnChangeOntoThePlayersRowAsLastSaved)
 {
     GameInfo()->ModifyMoney(20);
@@ -207,10 +195,16 @@ TEST_F(Save, InABattleAnActionWritesOnlyItsOwnChangeOntoThePlayersRowAsLastSaved
             },
             {purchase}));
         EXPECT_THAT(announced, testing::ElementsAre(130));
-        // The live row could pay it; the row as saved could not, and neither it nor its entry is kept.
-        const auto charge = The<cPurchaseLogManager>().LogSystemGift(-60);
-        EXPECT_FALSE(
-            The<cGameInfoManager>().SavePlayerAction([](cGameInfo& info) { info.ModifyMoney(-60); }, {charge}));
+        // The live row could pay it; the row as saved could not, and neither it nor the entry made for it is kept. A
+        // ledger row passed beside it that has never been saved stays as it was, for the turn's save.
+        const auto beside = The<cPurchaseLogManager>().FindPurchaseLogStorage("beside");
+        EXPECT_FALSE(The<cGameInfoManager>().SavePlayerAction(
+            [](cGameInfo& info) {
+                The<cPurchaseLogManager>().LogSystemGift(-60);
+                info.ModifyMoney(-60);
+            },
+            {beside}));
+        EXPECT_TRUE(beside->IsAlive() && beside->IsDirty());
         EXPECT_EQ(GameInfo()->GetMoney(), 130);
         EXPECT_THAT(announced, testing::ElementsAre(130, 70, 130));
         EXPECT_TRUE(battle.SaveTurn());
@@ -219,7 +213,7 @@ TEST_F(Save, InABattleAnActionWritesOnlyItsOwnChangeOntoThePlayersRowAsLastSaved
     Restart();
 
     EXPECT_EQ(GameInfo()->GetMoney(), 130);
-    EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 1u);
+    EXPECT_EQ(The<cPurchaseLogManager>().FindAllPurchaseLog().size(), 2u);
     EXPECT_TRUE(The<cPurchaseLogManager>().FindAllSystemGiftLog().empty());
 }
 

@@ -21,6 +21,7 @@ protected:
     std::shared_ptr<cWeapon> SelectLance()
     {
         GameInfo().SetTeamLevel(1);
+        cData::Instance()->SaveEverything();
         cShopUI::Create()->Show();
         Game().tap("_LanceButton");
         TapCell(Game(), 0);
@@ -67,6 +68,7 @@ TEST_F(Shop, OffersWhatTheTeamHasReachedAgainAtEveryVisit)
     for (const auto& [teamLevel, bowCount] : {std::pair(3, 2), std::pair(4, 6)})
     {
         GameInfo().SetTeamLevel(teamLevel);
+        cData::Instance()->SaveEverything();
         game.clearScene();
         cShopUI::Create()->Show();
         const auto isBow = [](const auto& weapon) {

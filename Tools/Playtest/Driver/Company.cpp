@@ -69,6 +69,7 @@ std::vector<std::shared_ptr<cCharacter>> fill()
 cMainMenuSystem& enterMenus(Driver& driver)
 {
     fill();
+    cData::Instance()->SaveEverything();
     const auto game = QVLib::cSingleton<cGameSystem>::Instance();
     game->GoMainState();
     driver.wait(1);

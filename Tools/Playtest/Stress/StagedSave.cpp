@@ -31,10 +31,10 @@ int writeSave(const Options& options, unsigned level)
 {
     Driver driver(options);
     driver.launchAndLoad();
-    company::fill();
-    clearLevelsBefore(level);
     if (level <= lastLevelWithLessons)
         QVLib::cSingleton<cFlowManager>::Instance()->MarkTag(storyTag);
+    company::fill();
+    clearLevelsBefore(level);
     cData::Instance()->SaveEverything();
     driver.expectNoProblems();
     return EXIT_SUCCESS;

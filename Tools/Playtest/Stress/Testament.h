@@ -18,14 +18,12 @@ public:
     /// In a game just loaded: fails unless its save is whole and sound, holds all that the last game committed and has
     /// ledgers that match its money. Then starts the record of this game.
     void takeOver(Driver& driver);
-    /// Does a deed, and counts what was held before it as committed if a full save followed.
+    /// Does a deed, and counts what is held after it as committed if the save holds all of it then.
     void witness(const std::function<void()>& deed);
 
 private:
     SharedText _start;
     SharedText _committed;
-    /// The count of a flow tag that rises with every deed, and so dates each full save.
-    SharedText _witnessCount;
 };
 
 }

@@ -72,7 +72,10 @@ void cBagUI::OnDiscardButtonClicked()
 void cBagUI::DiscardSelectedWeapon()
 {
     ClearWeaponInfo();
+    const auto weapon = cSingleton<cWeaponManager>::Instance()->FindWeapon(_SelectedWeaponID);
+    if (!weapon)
+        return;
     cSingleton<cWeaponManager>::Instance()->RemoveWeapon(_SelectedWeaponID);
     Refresh();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction(weapon->GetRows());
 }

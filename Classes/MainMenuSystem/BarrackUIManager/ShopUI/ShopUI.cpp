@@ -8,6 +8,9 @@
 #include "Classes/MainMenuSystem/Player.h"
 #include "Classes/Misc/Layout/NumberText.h"
 
+#include <algorithm>
+#include <iterator>
+
 using QVLib::cSingleton;
 
 void cShopUI::RegisterNestedClasses(const NodeLibraryPtr& library)
@@ -38,12 +41,14 @@ void cShopUI::onEnter()
 
 void cShopUI::Refresh()
 {
+    QVLib::QVData::RecordList offers;
     for (const auto& data : cSingleton<cWeaponManager>::Instance()->FindAllWeaponData())
     {
         if (CheckWeaponBuyable(*data))
-            CreateWeapon(*data);
+            std::ranges::copy(CreateWeapon(*data), std::back_inserter(offers));
     }
     ShowPursesAndOffers();
+    cData::Instance()->SaveAction(offers);
 }
 
 bool cShopUI::CheckWeaponBuyable(const cWeaponData& data)
@@ -51,10 +56,11 @@ bool cShopUI::CheckWeaponBuyable(const cWeaponData& data)
     return PlayerInfo().GetTeamLevel() >= data.GetLevel();
 }
 
-void cShopUI::CreateWeapon(const cWeaponData& data)
+QVLib::QVData::RecordList cShopUI::CreateWeapon(const cWeaponData& data)
 {
-    cSingleton<cWeaponManager>::Instance()->AddWeapon(
+    const auto offer = cSingleton<cWeaponManager>::Instance()->AddWeapon(
         {data.GetWeaponDataID(), eWeaponType::Common, ePartyType::Player, /*isOwned=*/false});
+    return offer ? offer->GetRows() : QVLib::QVData::RecordList{};
 }
 
 void cShopUI::ShowPursesAndOffers()
@@ -97,7 +103,9 @@ void cShopUI::OnBuyButtonClicked()
     }
     weapon->MarkOwned();
     _SelectedWeaponID = 0;
-    CreateWeapon(*weapon->GetWeaponData());
+    QVLib::QVData::RecordList changed = CreateWeapon(*weapon->GetWeaponData());
+    std::ranges::copy(weapon->GetRows(), std::back_inserter(changed));
+    changed.push_back(PlayerInfo().GetRow());
     ShowPursesAndOffers();
-    cData::Instance()->SaveAction();
+    cData::Instance()->SaveAction(changed);
 }

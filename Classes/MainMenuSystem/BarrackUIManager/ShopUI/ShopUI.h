@@ -2,6 +2,7 @@
 
 #include "Classes/MainMenuSystem/BarrackUIManager/WeaponSheet.h"
 #include "Classes/MainMenuSystem/PurseLabels.h"
+#include "Library/QVLib/Data/DataModel.h"
 
 class cWeaponData;
 class cWeaponListUI;
@@ -21,7 +22,8 @@ public:
 
 private:
     static bool CheckWeaponBuyable(const cWeaponData& data);
-    static void CreateWeapon(const cWeaponData& data);
+    /// Puts a new weapon on offer, and returns its rows.
+    static QVLib::QVData::RecordList CreateWeapon(const cWeaponData& data);
 
     void Bind(cLayoutBinder& layout) override;
     void OnLoaded() override;

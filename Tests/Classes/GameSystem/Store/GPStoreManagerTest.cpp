@@ -227,6 +227,7 @@ TEST_F(Store, ARetryCreditsAnUnfinishedPurchaseOnceItsServerConfirmsIt)
             ledgers.LogNotified(purchase.Transaction);
         Game().server().setPage("verifyGP.php", shell::always(purchase.Verdict));
         GameInfo().SetClaimingCode(purchase.ClaimingCode);
+        QVLib::cSingleton<cData>::Instance()->SaveAction({GameInfo().GetRow()});
         const auto moneyBefore = GameInfo().GetMoney();
 
         std::optional<std::tuple<bool, bool, int>> answer;

@@ -1,9 +1,11 @@
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/GameInfoManager.h"
 #include "Classes/Data/PurchaseLogManager.h"
 #include "Classes/GameSystem/Store/Store.h"
 #include "Engine/Jni/Jni.h"
 #include "Tests/Support/ScriptedGameTest.h"
+#include "Tools/Playtest/Stress/Disk.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +49,7 @@ TEST_F(StoreNatives, ATransactionIsPaidOnceHoweverOftenTheStoreHandsItOn)
     std::vector<bool> reported;
     GetStore()->SetTransactionCompleted([&](bool paid, auto&, auto&, bool, bool) { reported.push_back(paid); });
     GameInfo().ModifyMoney(1000 - GameInfo().GetMoney());
+    cData::Instance()->SaveEverything();
 
     Deliver("twice");
     Answer("twice");
@@ -73,4 +76,58 @@ TEST_F(StoreNatives, ATransactionIsPaidOnceHoweverOftenTheStoreHandsItOn)
         EXPECT_EQ(log->GetState(), ePurchaseState::Notified);
     }
     EXPECT_EQ(logs.front()->GetProductID(), IAP_PACK_1_ID);
+}
+
+// The store may answer again at any time: its second notice must not reach the disk before the credit it notes.
+TEST_F(StoreNatives, ACreditThatAFullDiskHeldBackInABattleReachesTheDiskWithTheNoticeOfASecondAnswer)
+{
+    RunGameAndKill([](playtest::Driver& game) {
+        GameInfo().ModifyMoney(1000 - GameInfo().GetMoney());
+        cBattleSaveScope battle;
+        ASSERT_TRUE(battle.SaveTurn());
+        Deliver("held back");
+        playtest::disk::leaveRoomFor(0);
+        Answer("held back");
+        EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("could not be saved")));
+        playtest::disk::makeRoom();
+        Answer("held back");
+    });
+    RunGame([](playtest::Driver&) {
+        const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs.front()->GetState(), ePurchaseState::Notified);
+        EXPECT_EQ(GameInfo().GetMoney(), 1030);
+        EXPECT_EQ(GameInfo().GetPurchaseMoney(), 30);
+    });
+}
+
+TEST_F(StoreNatives, ACreditThatThePlayersRowAsSavedCannotTakeIsReportedUnpaidAndKeepsTheTransactionsLedger)
+{
+    auto& game = StartGame();
+    std::vector<bool> reported;
+    GetStore()->SetTransactionCompleted([&](bool paid, auto&, auto&, bool, bool) { reported.push_back(paid); });
+    GameInfo().ModifyMoney(20 - GameInfo().GetMoney());
+    cBattleSaveScope battle;
+    ASSERT_TRUE(battle.SaveTurn());
+    // Gems won in this turn wait for the next turn's start, and the row as saved holds 20.
+    GameInfo().ModifyMoney(1000);
+    // The store hands the purchase on while the disk is full, so that its ledger row has never been saved.
+    playtest::disk::leaveRoomFor(0);
+    Deliver("refused");
+    callStatic<void>(STORE_HELPER, "logVerified", std::string("refused"), 0, false, 0);
+    game.takeProblems();
+    playtest::disk::makeRoom();
+    // A bonus that takes back more than the pack gives: 30 - 60 leaves the live purse at 990, the saved one below 0.
+    callStatic<void>(STORE_HELPER, "transactionCompleted", true, std::string(IAP_PACK_1_ID), std::string("refused"),
+                     false, -60);
+    game.step(2);
+
+    EXPECT_THAT(reported, testing::ElementsAre(false));
+    EXPECT_EQ(GameInfo().GetMoney(), 1020);
+    EXPECT_EQ(GameInfo().GetPurchaseMoney(), 0);
+    ASSERT_TRUE(battle.SaveTurn());
+    const auto logs = QVLib::cSingleton<cPurchaseLogManager>::Instance()->FindAllPurchaseLog();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs.front()->GetProductID(), IAP_PACK_1_ID);
+    EXPECT_EQ(logs.front()->GetValue(), 0);
 }

@@ -27,7 +27,8 @@ TEST_F(LoginRewards, EveryRewardOfTheChainGivesItsAmount)
         SCOPED_TRACE(reward->GetLoginRewardDataID());
         auto expected = holdings();
         expected[reward->GetType()] += reward->GetAmount();
-        EXPECT_FALSE(cLoginRewardManager::Claim(GameInfo(), reward).empty());
+        QVLib::QVData::RecordList changed;
+        EXPECT_FALSE(cLoginRewardManager::Claim(GameInfo(), reward, changed).empty());
         EXPECT_EQ(holdings(), expected);
     }
 }

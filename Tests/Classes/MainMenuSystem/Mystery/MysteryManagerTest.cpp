@@ -1,5 +1,6 @@
 #include "Classes/MainMenuSystem/Mystery/MysteryManager.h"
 
+#include "Classes/Data/Data.h"
 #include "Classes/Data/GameInfo.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/MainMenuSystem/Mystery/MysteryResultUI.h"
@@ -38,6 +39,7 @@ protected:
             return {};
         const sPrize prize{spare.front()->GetWeaponType(), spare.front()->GetWeaponData()};
         weapons->RemoveWeapon(spare.front()->GetWeaponID());
+        cData::Instance()->SaveAction(spare.front()->GetRows());
         return prize;
     }
 };
@@ -85,6 +87,7 @@ TEST_F(MysteryManager, WeaponsSuitTheTeamLevelAtTheOpening)
     {
         Mystery().SetIsActive(false);
         GameInfo().SetTeamLevel(teamLevel);
+        cData::Instance()->SaveEverything();
         Mystery().SetIsActive(true);
         std::set<int> seen;
         for (int draw = 0; draw < 12; ++draw)

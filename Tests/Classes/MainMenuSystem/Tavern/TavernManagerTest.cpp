@@ -2,6 +2,7 @@
 
 #include "Classes/Data/CharacterManager.h"
 #include "Classes/Data/ClassData.h"
+#include "Classes/Data/Data.h"
 #include "Classes/Data/WeaponManager.h"
 #include "Classes/GameSystem/GameSystem.h"
 #include "Tests/Support/MarketTest.h"
@@ -49,6 +50,7 @@ protected:
         {
             ranks.push_back(recruit->GetRank());
             Characters().RemoveCharacter(recruit->GetCharacterID());
+            cData::Instance()->SaveAction({recruit->GetRow()});
         }
         return ranks;
     }

@@ -30,6 +30,16 @@ public:
     QV_COLUMN(float, Weight);
 
     bool IsAmount(const cBasicString& column) const override { return column == "Count"; }
+
+    /// A count, as a purse, cannot be taken below nothing.
+    bool TakeChange(const cBasicString& column, const sDataValue& before, const sDataValue& after) override
+    {
+        const auto* from = std::get_if<std::int64_t>(&before);
+        const auto* to = std::get_if<std::int64_t>(&after);
+        if (column == "Count" && from && to && GetCount() + *to - *from < 0)
+            return false;
+        return cRecord::TakeChange(column, before, after);
+    }
 };
 
 std::string Model(const std::string& table, const std::vector<std::string>& upgrades = {})
@@ -237,14 +247,18 @@ TEST_F(DataModel, AChangeCommittedAloneIsTakenOntoTheRowAsLastSavedAndLeavesTheR
     item->SetCount(5);
     item->SetWeight(2);
 
-    const auto bad = Create("bad");
-    bad->SetCount(-1);
-    EXPECT_FALSE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {bad}));
+    // A commit that the disk refuses leaves the change, and the records beside it, to go with the next commit.
+    const Connection reader = OpenSaveDirectly();
+    ASSERT_TRUE(Execute(reader, "BEGIN; SELECT * FROM item"));
+    EXPECT_FALSE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {Create("along"), nullptr}));
+    ASSERT_TRUE(Execute(reader, "END"));
     EXPECT_EQ(item->GetCount(), 15);
+    EXPECT_TRUE(_Model.HasWaitingChanges());
 
     const auto unsaved = Create("unsaved");
-    EXPECT_TRUE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {Create("along"), nullptr}));
+    EXPECT_TRUE(_Model.CommitChangeAlone<cItemSO>(item, addTen, {}));
     EXPECT_TRUE(_Model.CommitChangeAlone<cItemSO>(unsaved, [&unsaved] { unsaved->SetCount(11); }, {}));
+    EXPECT_FALSE(_Model.HasWaitingChanges());
     EXPECT_EQ(item->GetCount(), 25);
     EXPECT_TRUE(item->IsDirty());
 
@@ -255,9 +269,36 @@ TEST_F(DataModel, AChangeCommittedAloneIsTakenOntoTheRowAsLastSavedAndLeavesTheR
         counts.emplace_back(saved->GetName(), saved->GetCount());
         EXPECT_EQ(saved->GetWeight(), 0);
     }
-    EXPECT_THAT(counts, testing::UnorderedElementsAre(std::pair<std::string, std::int64_t>("item", 11),
+    EXPECT_THAT(counts, testing::UnorderedElementsAre(std::pair<std::string, std::int64_t>("item", 21),
                                                       std::pair<std::string, std::int64_t>("along", 1),
                                                       std::pair<std::string, std::int64_t>("unsaved", 11)));
+}
+
+TEST_F(DataModel, AChangeThatTheRowAsSavedCannotTakeIsUndoneAndDropsOnlyTheRecordsMadeForIt)
+{
+    const auto item = Create("item");
+    ASSERT_TRUE(SaveAll());
+    // The live record could give more than the row as saved holds.
+    item->SetCount(100);
+    const auto beside = Create("beside");
+    beside->SetWeight(3);
+    std::shared_ptr<cItemSO> made;
+    EXPECT_FALSE(_Model.CommitChangeAlone<cItemSO>(item,
+                                                   [&] {
+                                                       item->SetCount(item->GetCount() - 50);
+                                                       beside->SetCount(7);
+                                                       made = Create("made");
+                                                   },
+                                                   {beside}));
+
+    EXPECT_TRUE(_Model.WasChangeRefused());
+    EXPECT_EQ(item->GetCount(), 100);
+    EXPECT_TRUE(beside->IsAlive() && beside->IsDirty());
+    EXPECT_EQ(beside->GetCount(), 1);
+    EXPECT_EQ(beside->GetWeight(), 3);
+    EXPECT_FALSE(made->IsAlive());
+    ASSERT_TRUE(SaveAll());
+    EXPECT_THAT(NamesAfterRestart(), testing::UnorderedElementsAre("item", "beside"));
 }
 
 TEST_F(DataModel, ASaveWhoseCommitFailsIsWrittenByTheNextSave)
