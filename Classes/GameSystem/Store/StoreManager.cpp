@@ -24,6 +24,7 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
         return false;
 
     const bool hasClaimingCode = !gameInfo->GetClaimingCode().empty();
+    const bool wasInviting = _IsInviting;
     _IsInviting = _IsInviting || hasClaimingCode;
     // The bonus always comes with the pack; the ledger counts it as bought only where it rewards the referral.
     const bool claimsReferral = hasClaimingCode && isInvitePurchase;
@@ -48,7 +49,10 @@ bool cStoreManager::Pay(const QVLib::cBasicString& transactionID, const QVLib::c
     // A credit that the row as saved refused was undone, and nothing was paid. One that the disk refused waits, as the
     // changes of every save do, and is paid.
     if (!isSaved && cSingleton<cData>::Instance()->WasChangeRefused())
+    {
+        _IsInviting = wasInviting;
         return false;
+    }
 
     GetAnalyzer()->ChargeSuccess(HashTransactionID(transactionID));
     GetAnalyzer()->LogEvent(ANALYSIS_IAP_PURCHASED, {{"product_id", productID}});

@@ -110,10 +110,7 @@ cBasicString cLoginRewardManager::Claim(const std::shared_ptr<cGameInfo>& gameIn
     }
     case eLoginRewardType::Character: {
         const auto rank = static_cast<eRank>(reward->GetParam1());
-        const auto characters = GenerateCharacter(rank, count);
-        for (const auto& character : characters)
-            std::ranges::copy(character->GetRows(), std::back_inserter(changed));
-        const bool isGiven = !characters.empty();
+        const bool isGiven = !GenerateCharacter(rank, count, changed).empty();
         return isGiven ? language.GetLoginRewardCharacterDesc(rank, amount) : cBasicString();
     }
     case eLoginRewardType::Cure:
@@ -147,18 +144,23 @@ cVector<std::shared_ptr<cWeapon>> cLoginRewardManager::GenerateWeapon(eWeaponTyp
     return weapons;
 }
 
-cVector<std::shared_ptr<cCharacter>> cLoginRewardManager::GenerateCharacter(eRank rank, unsigned count)
+cVector<std::shared_ptr<cCharacter>> cLoginRewardManager::GenerateCharacter(eRank rank, unsigned count,
+                                                                            QVLib::QVData::RecordList& changed)
 {
     const auto candidates = cSingleton<cEquationCenter>::Instance()->GetRandomCharacterInfos();
     cVector<std::shared_ptr<cCharacter>> characters;
     for (unsigned i = 0; i < count && !candidates.empty(); ++i)
     {
-        if (rank == eRank::None)
-            break;
         const sRandomCharacterInfo& recruit = *DrawFrom(candidates);
         const auto weapon = AddPlayerWeapon(recruit.weaponDataID, eWeaponType::Common);
         if (!weapon)
             break;
+        // A recruit of no rank is never made; the weapon drawn for it stays the player's, and is saved.
+        if (rank == eRank::None)
+        {
+            std::ranges::copy(weapon->GetRows(), std::back_inserter(changed));
+            break;
+        }
 
         cBasicString name1;
         cBasicString name2;
@@ -166,7 +168,10 @@ cVector<std::shared_ptr<cCharacter>> cLoginRewardManager::GenerateCharacter(eRan
         const cCreateCharacterInfo info(recruit.classID, name1, name2, rank, PlayerInfo().GetTeamLevel(),
                                         weapon->GetWeaponID(), "");
         if (const auto character = cSingleton<cCharacterManager>::Instance()->AddCharacter(info))
+        {
+            std::ranges::copy(character->GetRows(), std::back_inserter(changed));
             characters.push_back(character);
+        }
     }
     return characters;
 }

@@ -28,7 +28,9 @@ public:
                                      const std::shared_ptr<const cLoginRewardData>& reward,
                                      QVLib::QVData::RecordList& changed);
     static QVLib::cVector<std::shared_ptr<cWeapon>> GenerateWeapon(eWeaponType grade, int level, unsigned count);
-    static QVLib::cVector<std::shared_ptr<cCharacter>> GenerateCharacter(eRank rank, unsigned count);
+    /// Adds the rows that it made to the changed records.
+    static QVLib::cVector<std::shared_ptr<cCharacter>> GenerateCharacter(eRank rank, unsigned count,
+                                                                         QVLib::QVData::RecordList& changed);
 
 private:
     void OpenCard(int serverTime, bool isTimeKnown);

@@ -104,9 +104,12 @@ TEST_F(StoreNatives, ACreditThatAFullDiskHeldBackInABattleReachesTheDiskWithTheN
 TEST_F(StoreNatives, ACreditThatThePlayersRowAsSavedCannotTakeIsReportedUnpaidAndKeepsTheTransactionsLedger)
 {
     auto& game = StartGame();
-    std::vector<bool> reported;
-    GetStore()->SetTransactionCompleted([&](bool paid, auto&, auto&, bool, bool) { reported.push_back(paid); });
+    std::vector<std::pair<bool, bool>> reported;
+    GetStore()->SetTransactionCompleted(
+        [&](bool paid, auto&, auto&, bool, bool inviting) { reported.emplace_back(paid, inviting); });
     GameInfo().ModifyMoney(20 - GameInfo().GetMoney());
+    // A code typed for the purchase that is then refused: the store is not left inviting by it.
+    GameInfo().SetClaimingCode("FRIEND");
     cBattleSaveScope battle;
     ASSERT_TRUE(battle.SaveTurn());
     // Gems won in this turn wait for the next turn's start, and the row as saved holds 20.
@@ -122,7 +125,7 @@ TEST_F(StoreNatives, ACreditThatThePlayersRowAsSavedCannotTakeIsReportedUnpaidAn
                      false, -60);
     game.step(2);
 
-    EXPECT_THAT(reported, testing::ElementsAre(false));
+    EXPECT_THAT(reported, testing::ElementsAre(std::pair(false, false)));
     EXPECT_EQ(GameInfo().GetMoney(), 1020);
     EXPECT_EQ(GameInfo().GetPurchaseMoney(), 0);
     ASSERT_TRUE(battle.SaveTurn());
