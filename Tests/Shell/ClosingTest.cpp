@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -67,8 +68,16 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    void ExpectTheHireSaved()
+    /// Hires on a full disk in a window on a virtual display, leaves the game as THEN does, and expects the hire at the
+    /// next start.
+    void ExpectTheHireKeptAfter(const std::function<void(playtest::Driver&)>& then)
     {
+        const cVirtualDisplay display(SIZE);
+        _Options.size = SIZE;
+        RunGameAndKill([&](playtest::Driver& game) {
+            HireOnAFullDisk(game);
+            then(game);
+        });
         RunGame([this](playtest::Driver&) {
             EXPECT_EQ(CountCharacters(), std::stoi(_DataFolder.Read("company")) + 1);
             EXPECT_EQ(Purse(), sPurse{});
@@ -80,45 +89,32 @@ protected:
 
 TEST_F(Closing, TheWindowKeepsAHireThatAFullDiskHeldBackOnceThereIsRoom)
 {
-    const cVirtualDisplay display(SIZE);
-    _Options.size = SIZE;
-    RunGameAndKill([this](playtest::Driver& game) {
-        HireOnAFullDisk(game);
+    ExpectTheHireKeptAfter([](playtest::Driver& game) {
         playtest::disk::makeRoom();
-
         // The game in its window, closed as the system closes it: the shell's own loop hears of it as a quit.
         shell::Window window(SIZE, shell::Window::Kind::OnScreen);
         std::raise(SIGTERM);
         shell::EventLoop(game.host(), window).run();
     });
-    ExpectTheHireSaved();
 }
 
 TEST_F(Closing, AMinimisedWindowKeepsTryingToSaveAHireThatAFullDiskHeldBack)
 {
-    const cVirtualDisplay display(SIZE);
-    _Options.size = SIZE;
-    RunGameAndKill([this](playtest::Driver& game) {
-        HireOnAFullDisk(game);
+    ExpectTheHireKeptAfter([](playtest::Driver& game) {
         // Time for a try, which comes three seconds on; then the game is killed, minimised still.
         MinimiseAndMakeRoom(game, [] {
             std::this_thread::sleep_for(10s);
             playtest::killThisProcess();
         });
     });
-    ExpectTheHireSaved();
 }
 
 TEST_F(Closing, AWindowClosedWhileMinimisedKeepsAHireThatAFullDiskHeldBack)
 {
-    const cVirtualDisplay display(SIZE);
-    _Options.size = SIZE;
-    RunGameAndKill([this](playtest::Driver& game) {
-        HireOnAFullDisk(game);
+    ExpectTheHireKeptAfter([](playtest::Driver& game) {
         // Closed from the task bar at once, before a try could come.
         MinimiseAndMakeRoom(game, [] { Push(SDL_QUIT); });
     });
-    ExpectTheHireSaved();
 }
 
 TEST(StoppedStart, ClosesItsWindowAtOKAndLeavesTheSave)
